@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// The system printer as the pick list and the version window use it.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual std::string fontName() const = 0;
+  virtual void setFontName(const std::string& name) = 0;
+  virtual double fontSize() const = 0;
+  virtual void setFontSize(double points) = 0;
+  virtual bool fontBold() const = 0;
+  virtual void setFontBold(bool v) = 0;
+  virtual bool fontUnderline() const = 0;
+  virtual void setFontUnderline(bool v) = 0;
+  virtual int orientation() const = 0;  // 1 portrait, 2 landscape
+  virtual void setOrientation(int o) = 0;
+  // Prints text; endLine false leaves the print position after it (a ";" print).
+  virtual void print(const std::string& text, bool endLine = true) = 0;
+  virtual void newPage() = 0;
+  virtual void endDoc() = 0;
+  // Installed printers and the one in use.
+  virtual std::vector<std::string> printerNames() const = 0;
+  virtual std::string currentPrinter() const = 0;
+  virtual bool selectPrinter(const std::string& name) = 0;
+};
+
+}  // namespace lv

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+namespace lv {
+
+// Colours are kept as the system stores them: &H00BBGGRR longs. Values with the
+// high bit set are system colours (button face, window background, ...); the
+// view maps them to the desktop palette.
+using Color = std::int32_t;
+
+constexpr Color kBlack = 0x00000000;
+constexpr Color kWhite = 0x00FFFFFF;
+constexpr Color kRed = 0x000000FF;
+constexpr Color kGreen = 0x0000FF00;
+constexpr Color kBlue = 0x00FF0000;
+constexpr Color kYellow = 0x0000FFFF;         // the tolerance preset in force
+constexpr Color kCyan = 0x00FFFF00;           // the other preset buttons
+constexpr Color kLightGrey = 0x00E0E0E0;      // locked tolerance boxes
+constexpr Color kChangedYellow = 0x0080FFFF;  // count cells changed since the last save
+constexpr Color kGrey = 0x00C0C0C0;
+
+// System colours.
+constexpr Color kSysButtonFace = static_cast<Color>(0x8000000F);
+constexpr Color kSysButtonText = static_cast<Color>(0x80000012);
+constexpr Color kSysWindow = static_cast<Color>(0x80000005);
+constexpr Color kSysWindowText = static_cast<Color>(0x80000008);
+
+constexpr bool isSystemColor(Color c) { return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0; }
+
+// Resolves a colour to 0x00BBGGRR, mapping system colours to a classic desktop palette.
+Color resolveColor(Color c);
+
+}  // namespace lv
