@@ -185,6 +185,9 @@ class Control {
     if (handler && !quiet()) handler();
   }
 
+  // The kind's own default colours (text boxes and lists are white).
+  void setDefaultColors(Color back, Color fore);
+
   ControlView* view_ = nullptr;
 
  private:

@@ -94,6 +94,7 @@ class EventLoop {
   void addTimer(Timer* t);
   void removeTimer(Timer* t);
   virtual void timerChanged(Timer& t) = 0;
+  virtual void timerRemoved(Timer& /*t*/) {}
   const std::vector<Timer*>& timers() const { return timers_; }
 
  protected:
