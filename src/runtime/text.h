@@ -1,0 +1,111 @@
+#pragma once
+// Text and number conversions shared by every window and file format.
+//
+// Texts are UTF-8 std::string. Numbers become text with the point as the
+// decimal separator whatever the C/C++ locale: nothing here goes through
+// printf, iostreams or strtod.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// ---- Numbers read from text -------------------------------------------
+
+// The leading number of a text: blanks, tabs and line feeds anywhere are
+// ignored, then an optional sign, digits with at most one point and an
+// optional exponent (E or e, optional sign, digits) are read up to the first
+// other character. 0 when there is no leading number; never fails.
+// "35)" -> 35, " .5" -> 0.5, "-.75" -> -0.75, "1,50" -> 1, "" -> 0.
+double val(const std::string& text);
+
+// True when the text, once the blanks (spaces, tabs) around it are removed,
+// is a decimal number: optional sign, digits, at most one point, at least one
+// digit. "007", ".5", "-3.", "+2" are numeric; "", ".", "1e3", "1,5" are not.
+bool isNumeric(const std::string& text);
+
+// ---- Numbers written as text ------------------------------------------
+
+// The plain number text without the leading blank: shortest decimal form with
+// up to 15 significant digits, no trailing zeros, no zero before the point
+// between -1 and 1. 5 -> "5", 0.5 -> ".5", -0.75 -> "-.75", 0 -> "0".
+// Very large or small magnitudes use an exponent ("1E+20", "1E-05").
+std::string plainNumber(double v);
+
+// The plain number text with one leading blank when the number is not
+// negative: 45 -> " 45", 0.5 -> " .5", -0.75 -> "-.75".
+std::string str(double v);
+
+// Whole-number conversions: nearest integer, halves to the even neighbour
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty when the result does not fit or the
+// value is not a number.
+std::optional<int16_t> cint16(double v);
+std::optional<int32_t> clng(double v);
+
+// The largest whole number not above v (-1.5 -> -2).
+double intFloor(double v);
+
+// The number shown through a display pattern of "0", "#" and one optional
+// ".": "0" shows a digit or a zero, "#" a digit only where the number has
+// one, and the number is rounded to the pattern's decimals, halves away from
+// zero. The rounding works on the decimal value of the number taken to 15
+// significant digits (the digits a person sees), not on its binary value:
+// 0.625 -> "0.63", 1.005 -> "1.01", 0.125 with "#.00" -> ".13". Integer
+// digits beyond the pattern are all shown; a leading "0" anywhere in the
+// integer part fixes the least number of integer digits ("0##" with 5 ->
+// "005"). A value that rounds to zero shows no minus sign. With only "#"
+// before the point, a zero integer part shows nothing (0 with "###" -> "").
+std::string formatNumber(double v, const std::string& pattern);
+
+// A pattern applied to a text: a numeric text (isNumeric) is shown as its
+// number through the pattern, any other text comes back unchanged.
+std::string formatText(const std::string& text, const std::string& pattern);
+
+// ---- Character-counting helpers for UTF-8 text -------------------------
+
+// Number of characters (code points) in the text; a stray byte counts as one.
+int charLength(const std::string& text);
+// The first n characters (all of them when fewer).
+std::string leftChars(const std::string& text, int n);
+// The last n characters (all of them when fewer).
+std::string rightChars(const std::string& text, int n);
+// Characters from position start (1 = the first) on, count of them, or to the
+// end when count is negative. Empty when start lies beyond the end.
+std::string midChars(const std::string& text, int start, int count = -1);
+// The text followed by blanks up to width characters (never cut).
+std::string padRight(const std::string& text, int width);
+// Blanks in front of the text up to width characters (never cut).
+std::string padLeft(const std::string& text, int width);
+// The text cut or filled with blanks to exactly width characters.
+std::string fitRight(const std::string& text, int width);
+// A run of n blanks.
+std::string spaces(int n);
+
+// ---- Trimming and case --------------------------------------------------
+
+// Blanks (spaces only) removed at both ends / at the start / at the end.
+std::string trim(const std::string& text);
+std::string trimLeft(const std::string& text);
+std::string trimRight(const std::string& text);
+// Spaces and tabs removed at both ends.
+std::string trimBlanks(const std::string& text);
+// Upper case for ASCII and the Latin letters of the Windows-1252 range
+// (n with tilde -> N with tilde), so keywords compare whatever their case.
+std::string upperCase(const std::string& text);
+
+// ---- Records ----------------------------------------------------------------
+
+// A field made safe for a comma-separated record: line breaks become blanks;
+// a field holding a comma, or starting with a double quote, is written
+// between double quotes (its own double quotes turned into apostrophes, as
+// the field reader takes a quoted field up to the next double quote). Any
+// other field comes back unchanged.
+std::string quoteField(const std::string& field);
+// The fields (each through quoteField) joined by "," with nothing around the
+// commas, without a line end.
+std::string joinFields(const std::vector<std::string>& fields);
+// One record line: joinFields followed by CR LF.
+std::string joinRecord(const std::vector<std::string>& fields);
+
+}  // namespace lv
