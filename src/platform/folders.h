@@ -26,13 +26,24 @@ class Folders {
   std::string documents() const;
   // ALLUSERSPROFILE when set, else ~/.config.
   std::string allUsers() const;
-  // ProgramFiles(x86) or ProgramFiles when set, else the install's data folder.
+  // ProgramFiles(x86) or ProgramFiles when set, else the install's data folder
+  // (LENSVAULT_DATA_DIR when set, else found from the running program).
   std::string programFiles() const;
 
  private:
+  // The variable's value; "" when unset or empty.
+  std::string nonEmptyEnv(const std::string& name) const;
+
   Env env_;
   std::map<std::string, std::string> overrides_;
 };
+
+// The path of the running program ("" when unknown).
+std::string runningExecutable();
+// The data folder of a program at exePath: <prefix>/share when it is installed
+// as <prefix>/bin/... with <prefix>/share/lensvault, else share/ beside it (a
+// build tree).
+std::string installDataFolder(const std::string& exePath);
 
 // Joins two path pieces with one separator; a piece may use "\" or "/".
 std::string joinPath(const std::string& a, const std::string& b);

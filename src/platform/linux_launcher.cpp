@@ -1,0 +1,181 @@
+#include "platform/linux_launcher.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace lv {
+
+namespace {
+
+LaunchResult failed(std::string reason) { return LaunchResult{false, std::move(reason)}; }
+
+bool isRegularFile(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Relative paths are made absolute: the started program may run in another
+// folder, and a name starting with "-" would be taken for an option.
+std::string absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char buf[4096];
+  if (!::getcwd(buf, sizeof buf)) return "./" + path;
+  return std::string(buf) + "/" + path;
+}
+
+// What the grandchild reports back when it cannot start the program.
+struct StartError {
+  int stage;  // 1 folder, 2 exec
+  int error;
+};
+
+void writeAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+LinuxLauncher::LinuxLauncher(std::string opener, std::string shell)
+    : opener_(std::move(opener)), shell_(std::move(shell)) {}
+
+std::string LinuxLauncher::findProgram(const std::string& name) {
+  if (name.empty()) return "";
+  if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0 ? name : "";
+  const char* pathEnv = std::getenv("PATH");
+  std::string path = pathEnv ? pathEnv : "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    // An empty entry means the current folder.
+    const std::string dir = end > start ? path.substr(start, end - start) : std::string(".");
+    std::string candidate = dir + "/" + name;
+    if (isRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return "";
+}
+
+LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const std::string& folder) {
+  if (argv.empty() || argv[0].empty()) return failed("No program to start");
+  const std::string program = findProgram(argv[0]);
+  if (program.empty()) {
+    if (argv[0].find('/') == std::string::npos) return failed(argv[0] + " is not installed (not found on PATH)");
+    return failed("Cannot start " + argv[0] + ": not found or not executable");
+  }
+  if (!folder.empty() && !isDirectory(folder)) return failed("Folder not found: " + folder);
+
+  // Everything the children need is prepared here: after fork only
+  // async-signal-safe calls are made.
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const char* dir = folder.empty() ? nullptr : folder.c_str();
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
+
+  pid_t child = ::fork();
+  if (child < 0) {
+    int e = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(e));
+  }
+  if (child == 0) {
+    ::close(report[0]);
+    pid_t grandchild = ::fork();
+    if (grandchild < 0) {
+      StartError err{2, errno};
+      writeAll(report[1], &err, sizeof err);
+      ::_exit(127);
+    }
+    if (grandchild > 0) ::_exit(0);
+    // The started program lives on its own, detached from our terminal and signals.
+    ::setsid();
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    int devNull = ::open("/dev/null", O_RDONLY);
+    if (devNull >= 0) {
+      ::dup2(devNull, 0);
+      if (devNull != 0) ::close(devNull);
+    }
+    if (dir && ::chdir(dir) != 0) {
+      StartError err{1, errno};
+      writeAll(report[1], &err, sizeof err);
+      ::_exit(127);
+    }
+    ::execv(program.c_str(), args.data());
+    StartError err{2, errno};
+    writeAll(report[1], &err, sizeof err);
+    ::_exit(127);
+  }
+
+  ::close(report[1]);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  // The pipe closes when the program has started (close-on-exec) or has failed.
+  StartError err{0, 0};
+  size_t got = 0;
+  while (got < sizeof err) {
+    ssize_t n = ::read(report[0], reinterpret_cast<char*>(&err) + got, sizeof err - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(report[0]);
+  if (got < sizeof err) return LaunchResult{};
+  if (err.stage == 1) return failed("Cannot change to folder " + folder + ": " + std::strerror(err.error));
+  return failed("Cannot start " + argv[0] + ": " + std::strerror(err.error));
+}
+
+LaunchResult LinuxLauncher::openFile(const std::string& path) {
+  if (path.empty()) return failed("No file given");
+  if (!isRegularFile(path) && !isDirectory(path)) return failed("File not found: " + path);
+  if (findProgram(opener_).empty())
+    return failed(opener_ + " is not installed, so " + path + " cannot be opened");
+  return start({opener_, absolute(path)});
+}
+
+LaunchResult LinuxLauncher::openInTextEditor(const std::string& path) { return openFile(path); }
+
+LaunchResult LinuxLauncher::openDocument(const std::string& path) { return openFile(path); }
+
+LaunchResult LinuxLauncher::openWebAddress(const std::string& url) {
+  if (url.empty()) return failed("No web address given");
+  if (url[0] == '-') return failed("Not a web address: " + url);
+  if (findProgram(opener_).empty())
+    return failed(opener_ + " is not installed, so " + url + " cannot be opened");
+  return start({opener_, url});
+}
+
+LaunchResult LinuxLauncher::runScript(const std::string& path, const std::string& workingFolder) {
+  if (path.empty()) return failed("No script given");
+  if (!isRegularFile(path)) return failed("File not found: " + path);
+  if (!workingFolder.empty() && !isDirectory(workingFolder)) return failed("Folder not found: " + workingFolder);
+  return start({shell_, absolute(path)}, workingFolder);
+}
+
+}  // namespace lv

@@ -1,0 +1,41 @@
+#pragma once
+// Starts other programs on a Linux desktop: files, documents and web
+// addresses through xdg-open, a user's script through /bin/sh. Nothing is
+// waited for, and no started program is left behind as a zombie: each is run
+// as the grandchild of a child that is reaped at once.
+//
+// Every path and address is passed as its own argument, never through a
+// shell command line, so blanks and shell characters in them stay literal.
+#include <string>
+#include <vector>
+
+#include "platform/launcher.h"
+
+namespace lv {
+
+class LinuxLauncher : public Launcher {
+ public:
+  // opener: the program that opens files and addresses (a name looked up on
+  // PATH, or a path); shell: the program that runs scripts.
+  explicit LinuxLauncher(std::string opener = "xdg-open", std::string shell = "/bin/sh");
+
+  LaunchResult openInTextEditor(const std::string& path) override;
+  LaunchResult openDocument(const std::string& path) override;
+  LaunchResult openWebAddress(const std::string& url) override;
+  // Runs "<shell> <path>" with workingFolder as its current folder ("" keeps ours).
+  LaunchResult runScript(const std::string& path, const std::string& workingFolder) override;
+
+  // Starts argv[0] (looked up on PATH when it has no "/") with these
+  // arguments in folder (or ours when ""), without waiting.
+  static LaunchResult start(const std::vector<std::string>& argv, const std::string& folder = "");
+  // The full path of a program on PATH, "" when it is not installed.
+  static std::string findProgram(const std::string& name);
+
+ private:
+  LaunchResult openFile(const std::string& path);
+
+  std::string opener_;
+  std::string shell_;
+};
+
+}  // namespace lv

@@ -1,0 +1,127 @@
+#include "platform/linux_launcher.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/lv_launcher_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    root = tmpl;
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void write(const std::string& path, const std::string& text, bool executable = false) {
+    std::ofstream(path) << text;
+    if (executable) ::chmod(path.c_str(), 0755);
+  }
+  // Started programs are not waited for: wait (bounded) for what they leave.
+  std::string waitForFile(const std::string& path) {
+    for (int i = 0; i < 500; ++i) {
+      if (fs::exists(path + ".done")) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+      }
+      ::usleep(10000);
+    }
+    return "<never written>";
+  }
+  // An opener that records its arguments, one a line, into <root>/opened.
+  std::string fakeOpener() {
+    std::string opener = root + "/fake-open";
+    write(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + root +
+                      "/opened'\ntouch '" + root + "/opened.done'\n",
+          true);
+    return opener;
+  }
+
+  std::string root;
+};
+
+TEST_F(LauncherTest, RunScriptRunsItInTheWorkingFolder) {
+  fs::create_directory(root + "/work");
+  write(root + "/move.bat", "pwd > where.txt\ntouch where.txt.done\n");
+  LinuxLauncher launcher;
+  LaunchResult r = launcher.runScript(root + "/move.bat", root + "/work");
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_EQ(waitForFile(root + "/work/where.txt"), fs::canonical(root + "/work").string() + "\n");
+}
+
+TEST_F(LauncherTest, NamesAreNeverInterpretedByAShell) {
+  // A script whose name is full of shell characters runs as itself, and
+  // nothing else runs.
+  const std::string tricky = root + "/my script; touch pwned $(id) `id` & 'q'.bat";
+  write(tricky, "echo ran > ran.txt\ntouch ran.txt.done\n");
+  LinuxLauncher launcher;
+  LaunchResult r = launcher.runScript(tricky, root);
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_EQ(waitForFile(root + "/ran.txt"), "ran\n");
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists(root + "/pwned"));
+
+  // The opener gets each path or address as one argument, unchanged.
+  LinuxLauncher opener(fakeOpener());
+  r = opener.openDocument(tricky);
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_EQ(waitForFile(root + "/opened"), tricky + "\n");
+  fs::remove(root + "/opened.done");
+  const std::string url = "https://example.org/get?a=1&b=$(id);x";
+  r = opener.openWebAddress(url);
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_EQ(waitForFile(root + "/opened"), url + "\n");
+}
+
+TEST_F(LauncherTest, FailuresComeWithAReason) {
+  write(root + "/report.txt", "report\n");
+  LinuxLauncher launcher;
+  LinuxLauncher noOpener(root + "/no-such-opener");
+  LinuxLauncher notInstalled("lensvault-no-such-program");
+  struct Case {
+    const char* what;
+    LaunchResult result;
+    std::string reasonHas;
+  } cases[] = {
+      {"missing report", launcher.openInTextEditor(root + "/missing.txt"), "File not found: " + root + "/missing.txt"},
+      {"missing document", launcher.openDocument(root + "/help.pdf"), "File not found"},
+      {"missing script", launcher.runScript(root + "/none.bat", root), "File not found"},
+      {"missing folder", launcher.runScript(root + "/report.txt", root + "/nowhere"), "Folder not found"},
+      {"no opener", noOpener.openInTextEditor(root + "/report.txt"), "not installed"},
+      {"opener not on PATH", notInstalled.openWebAddress("https://example.org"), "lensvault-no-such-program is not installed"},
+      {"option for an address", launcher.openWebAddress("--help"), "Not a web address"},
+      {"no shell", LinuxLauncher::start({root + "/report.txt"}), "Cannot start"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.result.ok) << c.what;
+    EXPECT_NE(c.result.reason.find(c.reasonHas), std::string::npos) << c.what << ": " << c.result.reason;
+  }
+}
+
+TEST_F(LauncherTest, StartedProgramsLeaveNoZombies) {
+  LinuxLauncher launcher;
+  for (int i = 0; i < 5; ++i) {
+    std::string name = root + "/quick" + std::to_string(i);
+    write(name + ".sh", "echo " + std::to_string(i) + " > '" + name + "'\ntouch '" + name + ".done'\n");
+    ASSERT_TRUE(launcher.runScript(name + ".sh", root).ok);
+  }
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(waitForFile(root + "/quick" + std::to_string(i)), std::to_string(i) + "\n");
+  // Every direct child was reaped; the scripts belong to no one here.
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+}  // namespace
+}  // namespace lv
