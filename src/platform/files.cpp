@@ -1,0 +1,380 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/cp1252.h"
+
+namespace lv {
+
+namespace fs = std::filesystem;
+
+struct Files::OpenFile {
+  FileMode mode = FileMode::Input;
+  int fd = -1;             // output and append files
+  std::string text;        // input files: the whole contents as UTF-8
+  std::size_t pos = 0;
+};
+
+namespace {
+
+bool validNumber(int n) { return n >= 1 && n <= Files::kMaxFileNumber; }
+
+bool malformed(const std::string& path) {
+  return path.empty() || path.find('\0') != std::string::npos;
+}
+
+// The folder part of a path ("." when there is none).
+std::string parentOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool folderExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The error number for an errno of a call on path.
+int errorNumber(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT:
+      return folderExists(parentOf(path)) ? 53 : 76;
+    case ENOTDIR:
+      return 76;
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+    case EBUSY:
+      return 70;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return 61;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return 52;
+    default:
+      return 75;
+  }
+}
+
+int errorNumber(const std::error_code& ec, const std::string& path) {
+  return ec.category() == std::generic_category() || ec.category() == std::system_category()
+             ? errorNumber(ec.value(), path)
+             : 75;
+}
+
+}  // namespace
+
+Files::Files() = default;
+
+Files::~Files() { closeAll(); }
+
+int Files::freeFile() const {
+  for (int n = 1; n <= kMaxFileNumber; ++n) {
+    if (!files_[n]) return n;
+  }
+  return 0;
+}
+
+bool Files::open(int n, const std::string& path, FileMode mode) {
+  if (!validNumber(n) || malformed(path)) {
+    setError(52);
+    return false;
+  }
+  if (files_[n]) {
+    setError(55);
+    return false;
+  }
+  auto file = std::make_unique<OpenFile>();
+  file->mode = mode;
+  if (mode == FileMode::Input) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      setError(errorNumber(errno, path));
+      return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      setError(75);
+      return false;
+    }
+    std::string bytes;
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buf, sizeof buf);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        const int err = errno;
+        ::close(fd);
+        setError(errorNumber(err, path));
+        return false;
+      }
+      if (got == 0) break;
+      bytes.append(buf, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    file->text = cp1252ToUtf8(bytes);
+  } else {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+      setError(errno == EISDIR ? 75 : errorNumber(errno, path));
+      return false;
+    }
+    file->fd = fd;
+  }
+  files_[n] = std::move(file);
+  setError(0);
+  return true;
+}
+
+void Files::close(int n) {
+  if (!validNumber(n) || !files_[n]) return;
+  if (files_[n]->fd >= 0) ::close(files_[n]->fd);
+  files_[n].reset();
+}
+
+void Files::closeAll() {
+  for (int n = 1; n <= kMaxFileNumber; ++n) close(n);
+}
+
+bool Files::isOpen(int n) const { return validNumber(n) && files_[n] != nullptr; }
+
+Files::OpenFile* Files::input(int n) const {
+  if (!validNumber(n) || !files_[n] || files_[n]->mode != FileMode::Input) return nullptr;
+  return files_[n].get();
+}
+
+Files::OpenFile* Files::output(int n) const {
+  if (!validNumber(n) || !files_[n] || files_[n]->mode == FileMode::Input) return nullptr;
+  return files_[n].get();
+}
+
+bool Files::eof(int n) const {
+  const OpenFile* f = input(n);
+  return f == nullptr || f->pos >= f->text.size();
+}
+
+std::string_view Files::pending(int n) const {
+  const OpenFile* f = input(n);
+  if (f == nullptr) return {};
+  return std::string_view(f->text).substr(f->pos);
+}
+
+void Files::skip(int n, std::size_t count) {
+  OpenFile* f = input(n);
+  if (f == nullptr) return;
+  f->pos = std::min(f->text.size(), f->pos + count);
+}
+
+int Files::peek(int n) const {
+  const OpenFile* f = input(n);
+  if (f == nullptr || f->pos >= f->text.size()) return -1;
+  return static_cast<unsigned char>(f->text[f->pos]);
+}
+
+int Files::readChar(int n) {
+  const int c = peek(n);
+  if (c >= 0) ++input(n)->pos;
+  return c;
+}
+
+bool Files::readLine(int n, std::string& line) {
+  line.clear();
+  OpenFile* f = input(n);
+  if (f == nullptr || f->pos >= f->text.size()) return false;
+  const std::size_t end = f->text.find_first_of("\r\n", f->pos);
+  if (end == std::string::npos) {
+    line.assign(f->text, f->pos, std::string::npos);
+    f->pos = f->text.size();
+    return true;
+  }
+  line.assign(f->text, f->pos, end - f->pos);
+  f->pos = end + 1;
+  if (f->text[end] == '\r' && f->pos < f->text.size() && f->text[f->pos] == '\n') ++f->pos;
+  return true;
+}
+
+bool Files::writeBytes(int n, const std::string& bytes) {
+  OpenFile* f = output(n);
+  if (f == nullptr) {
+    setError(input(n) != nullptr ? 54 : 52);
+    return false;
+  }
+  // One write call holds the whole record, so stations appending to a shared
+  // journal never interleave parts of their lines.
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(f->fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      setError(errorNumber(errno, ""));
+      return false;
+    }
+    if (put == 0) {
+      setError(61);
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fdatasync(f->fd) != 0 && errno != EINVAL && errno != EROFS) {
+    setError(errorNumber(errno, ""));
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
+bool Files::write(int n, const std::string& utf8) { return writeBytes(n, utf8ToCp1252(utf8)); }
+
+bool Files::writeLine(int n, const std::string& utf8) {
+  return writeBytes(n, utf8ToCp1252(utf8) + "\r\n");
+}
+
+std::optional<FileAttributes> Files::attributes(const std::string& path) const {
+  if (malformed(path)) {
+    setError(52);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    setError(errorNumber(errno, path));
+    return std::nullopt;
+  }
+  FileAttributes a;
+  a.directory = S_ISDIR(st.st_mode);
+  a.readOnly = (st.st_mode & S_IWUSR) == 0;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  a.hidden = !name.empty() && name[0] == '.' && name != "." && name != "..";
+  setError(0);
+  return a;
+}
+
+bool Files::exists(const std::string& path) const { return attributes(path).has_value(); }
+
+bool Files::isDirectory(const std::string& path) const {
+  const auto a = attributes(path);
+  return a && a->directory;
+}
+
+int64_t Files::fileLen(const std::string& path) {
+  const auto a = attributes(path);
+  if (!a) return -1;
+  if (a->directory) {
+    setError(75);
+    return -1;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    setError(errorNumber(errno, path));
+    return -1;
+  }
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool Files::setHidden(const std::string& path, bool /*hidden*/) { return exists(path); }
+
+bool Files::setReadOnly(const std::string& path, bool readOnly) {
+  if (malformed(path)) {
+    setError(52);
+    return false;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    setError(errorNumber(errno, path));
+    return false;
+  }
+  mode_t mode = st.st_mode & 07777;
+  mode = readOnly ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+  if (::chmod(path.c_str(), mode) != 0) {
+    setError(errorNumber(errno, path));
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
+bool Files::isReadOnly(const std::string& path) const {
+  const auto a = attributes(path);
+  return a && a->readOnly;
+}
+
+bool Files::remove(const std::string& path) {
+  const auto a = attributes(path);
+  if (!a) return false;
+  if (a->directory) {
+    setError(75);
+    return false;
+  }
+  if (::unlink(path.c_str()) != 0) {
+    setError(errorNumber(errno, path));
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
+bool Files::copy(const std::string& from, const std::string& to) {
+  if (malformed(from) || malformed(to)) {
+    setError(52);
+    return false;
+  }
+  const auto a = attributes(from);
+  if (!a) return false;
+  if (a->directory || isDirectory(to)) {
+    setError(75);
+    return false;
+  }
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    setError(errorNumber(ec, to));
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
+bool Files::makeDirs(const std::string& path) {
+  if (malformed(path)) {
+    setError(52);
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (!folderExists(path)) {
+    setError(ec ? errorNumber(ec, path) : 75);
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
+std::string Files::errorText(int number) {
+  switch (number) {
+    case 0: return "";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 54: return "Bad file mode";
+    case 55: return "File already open";
+    case 61: return "Disk full";
+    case 70: return "Permission denied";
+    case 75: return "Path/File access error";
+    case 76: return "Path not found";
+    default: return "Error " + std::to_string(number);
+  }
+}
+
+}  // namespace lv

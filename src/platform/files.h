@@ -1,0 +1,123 @@
+#pragma once
+// Numbered text files and the file-system operations the windows use.
+//
+// An open file is named by a number from 1 to 255. Files on disk are
+// Windows-1252 (other stations share them); text in memory is UTF-8, so the
+// contents are converted on every read and write. A file opened for input is
+// read whole at open and served from memory. Paths are Linux paths, built
+// with joinPath.
+//
+// A failing operation returns false (or -1) and leaves an error number in
+// lastError(), using the numbers the operators know:
+//   52 bad file name or number (empty or malformed name, number outside
+//      1-255, number not open)
+//   53 file not found          54 bad file mode (writing to an input file)
+//   55 file already open       61 disk full
+//   70 permission denied       75 path/file access error (a folder given
+//      for a file, read-only file system, any other failure)
+//   76 path not found (a folder of the path is missing)
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lv {
+
+enum class FileMode { Input, Output, Append };
+
+// What the attributes of a path say.
+struct FileAttributes {
+  bool directory = false;
+  bool readOnly = false;  // no write permission for the owner
+  bool hidden = false;    // a name beginning with "."
+};
+
+class Files {
+ public:
+  static constexpr int kMaxFileNumber = 255;
+
+  Files();
+  virtual ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  // ---- File numbers ----
+  // The lowest number from 1 to 255 not in use; 0 when all are taken.
+  virtual int freeFile() const;
+  // Opens path under number n. Input needs an existing file; Output creates
+  // or empties it; Append creates it or adds at its end.
+  virtual bool open(int n, const std::string& path, FileMode mode);
+  // Closes number n; nothing happens when it is not open.
+  virtual void close(int n);
+  virtual void closeAll();
+  virtual bool isOpen(int n) const;
+  // True when an input file has nothing left to read, and for a number that
+  // is not open for input.
+  virtual bool eof(int n) const;
+
+  // ---- Reading an input file (UTF-8) ----
+  // The unread rest of input file n (empty when not open for input). Valid
+  // until the next call that changes the file's state.
+  virtual std::string_view pending(int n) const;
+  // Marks count bytes of pending(n) as read.
+  virtual void skip(int n, std::size_t count);
+  // The next byte, or -1 at the end or when not open for input.
+  virtual int peek(int n) const;
+  virtual int readChar(int n);
+  // The next line without its line end (CR LF, a lone LF or a lone CR);
+  // false when nothing was left.
+  virtual bool readLine(int n, std::string& line);
+
+  // ---- Writing an output or append file (UTF-8 in) ----
+  // The text converted to Windows-1252, in one unbuffered write, flushed to
+  // the disk before returning.
+  virtual bool write(int n, const std::string& utf8);
+  // The same with CR LF after the text, still in one write.
+  virtual bool writeLine(int n, const std::string& utf8);
+
+  // ---- Paths ----
+  // The attributes of a path; empty when nothing is there or on any error.
+  virtual std::optional<FileAttributes> attributes(const std::string& path) const;
+  // Something (file or folder) exists at path.
+  virtual bool exists(const std::string& path) const;
+  // A folder exists at path.
+  virtual bool isDirectory(const std::string& path) const;
+  bool dirExists(const std::string& path) const { return isDirectory(path); }
+  // Length in bytes of a file; -1 when it is missing or a folder.
+  virtual int64_t fileLen(const std::string& path);
+  // Linux has no hidden attribute: nothing changes; true when path exists.
+  virtual bool setHidden(const std::string& path, bool hidden);
+  // Read-only by the write permission bits (all of them off, or the owner's
+  // on again).
+  virtual bool setReadOnly(const std::string& path, bool readOnly);
+  virtual bool isReadOnly(const std::string& path) const;
+  // Deletes a file (never a folder).
+  virtual bool remove(const std::string& path);
+  // Copies a file's bytes over any existing file at to.
+  virtual bool copy(const std::string& from, const std::string& to);
+  // Creates the folder and every missing folder above it; true when the
+  // folder exists afterwards.
+  virtual bool makeDirs(const std::string& path);
+
+  // The error number of the last failing call (0 after a successful open,
+  // write or path operation).
+  int lastError() const { return lastError_; }
+  // A short English text for an error number.
+  static std::string errorText(int number);
+
+ protected:
+  void setError(int number) const { lastError_ = number; }
+
+ private:
+  struct OpenFile;
+  OpenFile* input(int n) const;
+  OpenFile* output(int n) const;
+  bool writeBytes(int n, const std::string& bytes);
+
+  std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
+  mutable int lastError_ = 0;
+};
+
+}  // namespace lv

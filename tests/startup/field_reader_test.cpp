@@ -1,0 +1,175 @@
+#include "startup/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace lv {
+namespace {
+
+using Fields = std::vector<std::pair<std::string, bool>>;  // field, EOF_Found after it
+
+class FieldReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/lv_fields_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    files_.closeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void putBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string bytesOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Every field of a file with the end flag after it, read the way the
+  // station's readers do.
+  Fields readAll(const std::string& bytes) {
+    putBytes("in.txt", bytes);
+    const int n = files_.freeFile();
+    EXPECT_TRUE(files_.open(n, path("in.txt"), FileMode::Input));
+    Fields out;
+    bool EOF_Found = false;
+    while (!EOF_Found && out.size() < 100) {
+      std::string field = Get_Record(files_, n, EOF_Found);
+      out.emplace_back(std::move(field), EOF_Found);
+    }
+    EXPECT_FALSE(files_.isOpen(n)) << "the reader closes the file at its end";
+    return out;
+  }
+
+  std::string dir_;
+  Files files_;
+};
+
+struct ReaderCase {
+  const char* name;
+  std::string bytes;
+  Fields expected;
+};
+
+TEST_F(FieldReaderTest, FieldsOfAFile) {
+  const std::vector<ReaderCase> cases = {
+      {"blanks around fields", "a,  b  ,c\r\n", {{"a", false}, {"b", false}, {"c", true}}},
+      {"quoted field with comma and blanks", " \"x, y \"   , z\r\n", {{"x, y ", false}, {"z", true}}},
+      {"keyword with blanks behind", "NIKON RETINOMAX2" + std::string(26, ' ') + "\r\n",
+       {{"NIKON RETINOMAX2", true}}},
+      {"blank line is one empty field", "a\r\n\r\nb\r\n", {{"a", false}, {"", false}, {"b", true}}},
+      {"line of blanks is one empty field", "a\r\n   \r\nb\r\n",
+       {{"a", false}, {"", false}, {"b", true}}},
+      {"comma at line end", "a,\r\nb\r\n", {{"a", false}, {"", false}, {"b", true}}},
+      {"last line without CR LF", "a,b\r\nc,d", {{"a", false}, {"b", false}, {"c", false}, {"d", true}}},
+      {"two blank lines at the end", "a\r\n\r\n\r\n", {{"a", false}, {"", false}, {"", true}}},
+      {"empty file", "", {{"", true}}},
+      {"numbers come back as written", "-1.25,.5,007\r\n",
+       {{"-1.25", false}, {".5", false}, {"007", true}}},
+      {"tabs count as blanks", "\ta \t,\t b\t\r\n", {{"a", false}, {"b", true}}},
+      {"lone LF ends a line", "a\nb\n", {{"a", false}, {"b", true}}},
+      {"lone CR ends a line", "a\rb\r", {{"a", false}, {"b", true}}},
+      {"LF after a comma", "a,\nb", {{"a", false}, {"", false}, {"b", true}}},
+      {"quote without its closing quote ends at the line end", "\"abc,def\r\nx\r\n",
+       {{"abc,def", false}, {"x", true}}},
+      {"quote without its closing quote at the end", "\"abc, d", {{"abc, d", true}}},
+      {"quote inside an unquoted field stays", "5\" lens,x\r\n", {{"5\" lens", false}, {"x", true}}},
+      {"text after the closing quote is skipped", "\"ab\"cd,e\r\n", {{"ab", false}, {"e", true}}},
+      {"text after the closing quote up to the line end", "\"ab\" cd\r\ne\r\n",
+       {{"ab", false}, {"e", true}}},
+      {"quoted field at the end of the file", "\"ab\"", {{"ab", true}}},
+      {"empty quoted field", "\"\",x\r\n", {{"", false}, {"x", true}}},
+      {"quoted field then comma at line end", "\"a\",\r\n", {{"a", false}, {"", true}}},
+      {"blanks after the last comma", "a,b,   ", {{"a", false}, {"b", false}, {"", true}}},
+      {"empty fields between commas", "a,,  ,b\r\n",
+       {{"a", false}, {"", false}, {"", false}, {"b", true}}},
+      {"Windows-1252 text becomes UTF-8", "ni\xF1o,\xBD\r\n", {{"ni\xC3\xB1o", false}, {"\xC2\xBD", true}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readAll(c.bytes), c.expected) << c.name;
+  }
+}
+
+TEST_F(FieldReaderTest, AfterTheEndAndForANumberNotOpen) {
+  putBytes("one.txt", "only\r\n");
+  ASSERT_TRUE(files_.open(3, path("one.txt"), FileMode::Input));
+  bool EOF_Found = false;
+  EXPECT_EQ(Get_Record(files_, 3, EOF_Found), "only");
+  EXPECT_TRUE(EOF_Found);
+  EXPECT_FALSE(files_.isOpen(3));
+  EXPECT_EQ(Get_Record(files_, 3, EOF_Found), "");
+  EXPECT_TRUE(EOF_Found);
+
+  EOF_Found = false;
+  EXPECT_EQ(Get_Record(files_, 9, EOF_Found), "");
+  EXPECT_TRUE(EOF_Found);
+}
+
+TEST_F(FieldReaderTest, FileThatFailedToOpenReadsAsOneEmptyField) {
+  const int n = files_.freeFile();
+  EXPECT_FALSE(files_.open(n, path("missing.txt"), FileMode::Input));
+  bool EOF_Found = false;
+  EXPECT_EQ(Get_Record(files_, n, EOF_Found), "");
+  EXPECT_TRUE(EOF_Found);
+}
+
+TEST_F(FieldReaderTest, ARecordWrittenAndReadBackIsWindows1252OnDisk) {
+  const std::vector<std::string> fields = {
+      "ni\xC3\xB1o",                 // niño
+      "\xC2\xBFQu\xC3\xA9?",          // ¿Qué?
+      "\xC2\xBD",                    // ½
+      "\xE2\x80\x9C" "best\xE2\x80\x9D",  // “best”
+      "Smith, J",                    // a comma: written between quotes
+      "-1.25",
+  };
+  ASSERT_TRUE(files_.open(1, path("journal.txt"), FileMode::Append));
+  ASSERT_TRUE(files_.write(1, joinRecord(fields)));
+  files_.close(1);
+  EXPECT_EQ(bytesOf("journal.txt"),
+            "ni\xF1o,\xBFQu\xE9?,\xBD,\x93" "best\x94,\"Smith, J\",-1.25\r\n");
+
+  const Fields read = readAll(bytesOf("journal.txt"));
+  ASSERT_EQ(read.size(), fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(read[i].first, fields[i]);
+    EXPECT_EQ(read[i].second, i + 1 == fields.size());
+  }
+}
+
+TEST_F(FieldReaderTest, FileExists) {
+  putBytes("plain.txt", "x");
+  putBytes(".hidden.txt", "x");
+  putBytes("ro.txt", "x");
+  ASSERT_TRUE(files_.setHidden(path(".hidden.txt"), true));
+  ASSERT_TRUE(files_.setReadOnly(path("ro.txt"), true));
+  ASSERT_TRUE(std::filesystem::create_directory(path("folder")));
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {path("plain.txt"), true},
+      {path(".hidden.txt"), true},
+      {path("ro.txt"), true},
+      {path("folder"), false},
+      {dir_, false},
+      {path("missing.txt"), false},
+      {path("nofolder/missing.txt"), false},
+      {"", false},
+      {std::string("bad\0name", 8), false},
+  };
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(FileExists(files_, name), expected) << name;
+  }
+}
+
+}  // namespace
+}  // namespace lv
