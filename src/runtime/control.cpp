@@ -442,7 +442,7 @@ void CheckBox::userClick() {
   touch();
   if (!enabled()) return;
   setFocus();
-  setValue(s_.value == 1 ? 0 : 1);
+  setValue(s_.value == 0 ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- OptionButton

@@ -63,7 +63,11 @@ bool HeadlessLoop::fireNext(std::int64_t limit) {
     fn();
   } else {
     // Reschedule first: a handler that yields must not see its own tick again.
-    due_[timer] = timerAt + timer->interval();
+    // A timer that missed intervals (a slow stretch) ticks once and resumes
+    // from now, as the platform's timers do, instead of catching up.
+    std::int64_t next = timerAt + timer->interval();
+    if (next <= now_) next = now_ + timer->interval();
+    due_[timer] = next;
     timer->tick();
   }
   return true;
