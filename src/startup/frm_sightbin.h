@@ -1,28 +1,530 @@
 #pragma once
-// The main window.
+// The main window: the station's start-up object and the home of nearly all of
+// its state. Other windows read and change that state through its public
+// fields, call its handlers, and write its controls.
+//
+// The class is declared here once; its procedures live in the .cpp of the
+// subsystem that owns them:
+//   startup/       frm_sightbin.cpp (start-up, exit, state), frm_sightbin_design.cpp (layout)
+//   inventory/     loading, journal, lists, give-out, count-window buttons
+//   matching/      entry panel, search options, steppers, search, advice, reversal
+//   output/        pick list, reports, exports
+//   autorefractor/ readings log, practice play, device exchange
+//   ui/            languages, menus, help
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "runtime/control.h"
 #include "runtime/form.h"
 
 namespace lv {
 
 class Station;
+class Platform;
+
+// A value that is empty until it is first set, then holds a number.
+using Variant = std::optional<double>;
+// The number a Variant holds; a never-set one counts as 0.
+inline double num(const Variant& v) { return v.value_or(0.0); }
+
+// Flags are 16-bit values: True = -1, False = 0.
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+// Highest number of pairs, of stored matches and of saved prescriptions.
+constexpr int kMaxInventory = 32000;
+constexpr int kMaxFound = 2000;
+constexpr int kMaxUnmatched = 2000;
 
 class Frm_Sightbin : public Form {
  public:
   explicit Frm_Sightbin(Station& station);
+  Station& station() const { return station_; }
+  Platform& platform() const;
 
-  Label Lbl_Status;
-  TextBox Txt_Status;
-  CommandButton Cmd_Exit;
+  // ======================================================== public fields
+  std::string ProgramFilesLocation;
+  bool EyevaultFlag = false;
+  bool ProgramOptionsFlag = false;
+  bool WizardFlash = false;
+  bool GlassesNeeded = false;
+  bool GlassesOptional = false;
+  std::string Max_Sphere_OverageValue;
+  std::string Max_Cylinder_OverageValue;
+  std::string Axis_DeviationValue;
+  std::string Max_CylinderValue;
+  std::string Min_SphereValue;
+  std::string Txt_CutBackValue;
+  double LeftToleranceMultiplier = 0;
+  double RightToleranceMultiplier = 0;
+  bool JumpBack = false;
+  std::int16_t RecEotFlag = 0;
+  bool ManualEntryFlag = false;
+  bool FileEntryFlag = false;
+  std::int16_t ReaderCount = 0;
+  bool RefreshList = false;
+  std::int32_t JournalFileLength = 0;
+  std::int16_t LanguageNumber = 0;
+  double Person_Nr = 0;
+  bool Practice_Loaded = false;
+  std::string Max_Sphere_OverageValueDefault;
+  std::string Max_Cylinder_OverageValueDefault;
+  std::string Axis_DeviationValueDefault;
+  std::string Max_CylinderValueDefault;
+  std::string Min_SphereValueDefault;
+  std::string Txt_CutBackValueDefault;
+  bool FlipLeftFirst = false;
+  std::int16_t SaveLeftPosition = 0;
+  bool LeftIsCutback = false;
+  bool RightIsCutback = false;
+  std::string Txt_Cylinder_LeftSave;
+  std::string Txt_Cylinder_RightSave;
+  std::string Txt_Sphere_LeftSave;
+  std::string Txt_Sphere_RightSave;
+  bool MatchBothValue = false;
+  bool LeftOnlyValue = false;
+  bool RightOnlyValue = false;
+  bool BlindRight = false;
+  bool BlindLeft = false;
+  bool DominantRight = false;
+  bool DominantLeft = false;
+  std::int16_t MatchReadingAlsoValue = 0;
+  std::int16_t MatchReadingOnlyValue = 0;
+  std::int16_t RefreshAddRemoveValue = 0;
+  std::int16_t DiagnosticValue = 0;
+  std::int16_t WizardFlashCounter = 0;
+  std::int16_t NOSphericalEquivalentLeft = 0;
+  std::int16_t NOSphericalEquivalentRight = 0;
+  bool BothChanged = false;
+  bool LeftChanged = false;
+  bool RightChanged = false;
+  bool MinusBusy = false;
+  bool PlusBusy = false;
+  bool SkipSearch = false;
+  std::int16_t PublicMaximumLocations = 0;
+  std::int16_t MeasurementsSaved = 0;
+  bool SavePrescriptionYesNo = false;
+  bool SavePrescriptionASK = false;
+  std::int16_t HighestInventoryNr = 0;
+  std::int32_t FoundCount = 0;  // keeps counting past the stored 2000
+  std::int16_t AutoFileNum = 0;
+  std::int16_t JournalFileNum = 0;
+  std::int16_t NetworkJournalFileNum = 0;
+  std::int16_t NetworkJournalRefreshCounter = 0;
+  bool EOF_Found = false;
+  Variant LeftSphereRead;
+  Variant LeftCylinderRead;
+  Variant LeftReadingPower;
+  double LeftSphereEqu = 0;
+  std::int16_t LeftAxisRead = 0;
+  Variant RightSphereRead;
+  Variant RightCylinderRead;
+  Variant RightReadingPower;
+  double RightSphereEqu = 0;
+  std::int16_t RightAxisRead = 0;
+  std::int16_t Response = 0;
+  bool ReturnInventoryFlag = false;
+  std::string AutoRefractorType;
+  std::int16_t Filenum = 0;
+  std::int16_t ReportFileNum = 0;
+  std::string ReportFileName;
+  std::int16_t DeletedFileNum = 0;
+  std::string DeletedFileName;
+  std::int16_t UnMatchedFileNum = 0;
+  std::string UnMatchedFileName;
+  std::string ComPortNumber;
+  bool FirstLoad = false;
+  std::string InventoryLocation;
 
+  // ======================================================== shared tables
+  // Used by the main window's own procedures across subsystems; public so the
+  // tests can look at them, not part of the window's interface.
+
+  // In-memory inventory, indexed by record position 1..32000 (index 0 unused).
+  std::vector<std::int32_t> InventoryNr;
+  std::vector<double> InventorySphereLeft, InventoryCylinderLeft, InventoryAxisLeft, InventoryAddLeft;
+  std::vector<double> InventorySphereRight, InventoryCylinderRight, InventoryAxisRight, InventoryAddRight;
+  std::vector<std::string> InventorySunglasses, InventoryReaders, InventoryFifthFlag, InventoryProgressive,
+      InventoryBifocal, InventoryGivenOut, InventoryGender, InventoryRejects, InventoryPD, InventoryComment,
+      InventoryText18, InventoryText19;
+  std::vector<std::int32_t> InventoryPersonNr;
+  std::vector<bool> LocationUsed;  // by bag number
+  std::int32_t InventoryCount = 0;
+  bool InventoryLoaded = false;
+  std::int16_t InventoryFileNum = 0;
+  std::int16_t DiagnosticFileNum = 0;
+  std::int16_t LensGridRow = 0;
+  std::int16_t LensGridCol = 0;
+  std::int32_t ReadingGlassesTotal = 0;
+
+  // Found list of the last search, 1..2000.
+  std::vector<std::int32_t> FoundInventoryNr;
+  std::vector<double> FoundCloseness;
+  std::vector<std::string> FoundGender, FoundBifocal, FoundProgressive;
+  std::vector<std::int32_t> FoundRecord;
+  std::int32_t FoundListCount = 0;
+
+  // Per-record match state of the search.
+  std::string LeftMatchFlag, RightMatchFlag;
+  double SearchAxisLeft = 0, SearchAxisRight = 0;
+
+  // Unmatched-prescription table, 1..2000.
+  std::vector<double> UnMatchedSphereLeft, UnMatchedCylinderLeft, UnMatchedAxisLeft, UnMatchedNetPowerLeft,
+      UnMatchedSphereEquLeft;
+  std::vector<double> UnMatchedSphereRight, UnMatchedCylinderRight, UnMatchedAxisRight, UnMatchedNetPowerRight,
+      UnMatchedSphereEquRight;
+
+  // Readers lists, 1..32000.
+  std::vector<std::int32_t> ReaderLocation, ReaderRecord;
+
+  // Advice lines 0..20.
+  std::array<std::string, 21> RecommendationLines;
+  bool RecommendationBusy = false;
+  std::string LeftAddSave;
+
+  // List state.
+  std::int32_t ListedCount = 0;
+  std::int32_t GivenOutCount = 0;
+  bool InventoryNrBusy = false;
+  std::int16_t InventoryNrCountdown = 0;
+  bool InventoryNrFromTimer = false;
+  std::string LastInventoryNrText;
+
+  // Selection and journal entry.
+  std::int32_t SelectedLine = 0;
+  std::int32_t SelectedRecord = 0;
+  std::string PendingJournalState;
+
+  // Count save timer.
+  std::int16_t AutoSaveCountdown = 0;
+
+  // Practice play, 1..32000.
+  std::vector<double> PracticeAge, PracticeSphereRight, PracticeCylinderRight, PracticeAxisRight,
+      PracticeSphereLeft, PracticeCylinderLeft, PracticeAxisLeft;
+  bool PracticePlayOn = false;
+
+  // Message line break.
+  std::string MsgNewLine;
+  std::string MsgLineFeed;
+
+  // ======================================================== controls
+  // -- banners and frames
+  Label Lbl_DataEntry{*this, "Lbl_DataEntry"};
+  Label Lbl_SearchDataEntryArea{*this, "Lbl_SearchDataEntryArea"};
+  Label Lbl_UsedGlasses{*this, "Lbl_UsedGlasses"};
+  Label Lbl_TotalInventoryList{*this, "Lbl_TotalInventoryList"};
+  Frame Frm_LeftRight{*this, "Frm_LeftRight"};  // the data-entry frame
+  Frame Frm_Left_Right{*this, "Frm_Left_Right"};  // the two prescription summaries
+  Frame frm_Gender{*this, "frm_Gender"};
+  Frame Frm_LensType{*this, "Frm_LensType"};
+  Frame Frm_PersonsList{*this, "Frm_PersonsList"};
+  Frame Frm_Selection{*this, "Frm_Selection"};
+  Frame Frm_LeftSelection{*this, "Frm_LeftSelection"};
+  Frame Frm_LeftInventory{*this, "Frm_LeftInventory"};
+  Frame Frm_RightInventory{*this, "Frm_RightInventory"};
+
+  // -- entry panel
+  Label Lbl_LeftCover{*this, "Lbl_LeftCover"};
+  Label Lbl_RightCover{*this, "Lbl_RightCover"};
+  Label Lbl_Sphere_Left{*this, "Lbl_Sphere_Left"};
+  Label Lbl_Sphere_Right{*this, "Lbl_Sphere_Right"};
+  Label Lbl_Cylinder_Left{*this, "Lbl_Cylinder_Left"};
+  Label Lbl_Cylinder_Right{*this, "Lbl_Cylinder_Right"};
+  Label Lbl_Axis_Left{*this, "Lbl_Axis_Left"};
+  Label Lbl_Axis_Right{*this, "Lbl_Axis_Right"};
+  Label Lbl_LeftReadingPower{*this, "Lbl_LeftReadingPower"};
+  Label Lbl_RightReadingPower{*this, "Lbl_RightReadingPower"};
+  TextBox Txt_Sphere_Left{*this, "Txt_Sphere_Left"};
+  TextBox Txt_Cylinder_Left{*this, "Txt_Cylinder_Left"};
+  TextBox Txt_Axis_Left{*this, "Txt_Axis_Left"};
+  TextBox Txt_Sphere_Right{*this, "Txt_Sphere_Right"};
+  TextBox Txt_Cylinder_Right{*this, "Txt_Cylinder_Right"};
+  TextBox Txt_Axis_Right{*this, "Txt_Axis_Right"};
+  TextBox Txt_LeftReadingPower{*this, "Txt_LeftReadingPower"};
+  TextBox Txt_RightReadingPower{*this, "Txt_RightReadingPower"};
+  TextBox Txt_LeftAdd{*this, "Txt_LeftAdd"};
+  TextBox Txt_RightAdd{*this, "Txt_RightAdd"};
+  TextBox Txt_Sphere_Equ_Left{*this, "Txt_Sphere_Equ_Left"};
+  TextBox Txt_Sphere_Equ_Right{*this, "Txt_Sphere_Equ_Right"};
+  Label Lbl_Left_Prescription{*this, "Lbl_Left_Prescription"};
+  Label Lbl_Right_Prescription{*this, "Lbl_Right_Prescription"};
+  Label Lbl_LeftConfidenceValue{*this, "Lbl_LeftConfidenceValue"};
+  Label Lbl_RightConfidenceValue{*this, "Lbl_RightConfidenceValue"};
+  TextBox Txt_LeftConfidenceValue{*this, "Txt_LeftConfidenceValue"};
+  TextBox Txt_RightConfidenceValue{*this, "Txt_RightConfidenceValue"};
+  Label Lbl_Age{*this, "Lbl_Age"};
+  TextBox Txt_Age{*this, "Txt_Age"};
+  CommandButton Cmd_SetAdd{*this, "Cmd_SetAdd"};
+  Label Lbl_PersonNr{*this, "Lbl_PersonNr"};
+  TextBox Txt_PersonNumber{*this, "Txt_PersonNumber"};
+  CheckBox Chk_AutoBypass{*this, "Chk_AutoBypass"};
+  Label Lbl_Left_Amp{*this, "Lbl_Left_Amp"};
+  Label Lbl_Right_Amp{*this, "Lbl_Right_Amp"};
+  TextBox Txt_Left_AMP{*this, "Txt_Left_AMP"};
+  TextBox Txt_Right_AMP{*this, "Txt_Right_AMP"};
+  Label Lbl_ReadingNr{*this, "Lbl_ReadingNr"};
+  TextBox Txt_ReadingNr{*this, "Txt_ReadingNr"};
+  Label Lbl_AutorefractorType{*this, "Lbl_AutorefractorType"};
+
+  // -- steppers, clear and restore
+  CommandButton Cmd_SphereLeftUp{*this, "Cmd_SphereLeftUp"};
+  CommandButton Cmd_SphereLeftDown{*this, "Cmd_SphereLeftDown"};
+  CommandButton Cmd_SphereRightUp{*this, "Cmd_SphereRightUp"};
+  CommandButton Cmd_SphereRightDown{*this, "Cmd_SphereRightDown"};
+  CommandButton Cmd_CylinderLeftUp{*this, "Cmd_CylinderLeftUp"};
+  CommandButton Cmd_CylinderLeftDown{*this, "Cmd_CylinderLeftDown"};
+  CommandButton Cmd_CylinderRightUp{*this, "Cmd_CylinderRightUp"};
+  CommandButton Cmd_CylinderRightDown{*this, "Cmd_CylinderRightDown"};
+  CommandButton Cmd_AddLeftUp{*this, "Cmd_AddLeftUp"};
+  CommandButton Cmd_AddLeftDown{*this, "Cmd_AddLeftDown"};
+  CommandButton Cmd_AddRightUp{*this, "Cmd_AddRightUp"};
+  CommandButton Cmd_AddRightDown{*this, "Cmd_AddRightDown"};
+  CommandButton Cmd_Age1Up{*this, "Cmd_Age1Up"};
+  CommandButton Cmd_Age1Down{*this, "Cmd_Age1Down"};
+  CommandButton Cmd_Age10Up{*this, "Cmd_Age10Up"};
+  CommandButton Cmd_Age10Down{*this, "Cmd_Age10Down"};
+  CommandButton Cmd_Patient1Up{*this, "Cmd_Patient1Up"};
+  CommandButton Cmd_Patient1Down{*this, "Cmd_Patient1Down"};
+  CommandButton Cmd_Patient10Up{*this, "Cmd_Patient10Up"};
+  CommandButton Cmd_Patient10Down{*this, "Cmd_Patient10Down"};
+  CommandButton Cmd_Patient100Up{*this, "Cmd_Patient100Up"};
+  CommandButton Cmd_Patient100Down{*this, "Cmd_Patient100Down"};
+  CommandButton Cmd_Patient1000Up{*this, "Cmd_Patient1000Up"};
+  CommandButton Cmd_Patient1000Down{*this, "Cmd_Patient1000Down"};
+  CommandButton Cmd_Patient10000Up{*this, "Cmd_Patient10000Up"};
+  CommandButton Cmd_Patient10000Down{*this, "Cmd_Patient10000Down"};
+  CommandButton Cmd_LeftConfidenceUP{*this, "Cmd_LeftConfidenceUP"};
+  CommandButton Cmd_LeftConfidenceDown{*this, "Cmd_LeftConfidenceDown"};
+  CommandButton Cmd_RightConfidenceUP{*this, "Cmd_RightConfidenceUP"};
+  CommandButton Cmd_RightConfidenceDown{*this, "Cmd_RightConfidenceDown"};
+  CommandButton Cmd_CalculateDataClear{*this, "Cmd_CalculateDataClear"};
+  CommandButton Cmd_RestoreLeft{*this, "Cmd_RestoreLeft"};
+  CommandButton Cmd_RestoreRight{*this, "Cmd_RestoreRight"};
+
+  // -- search options
+  CheckBox Chk_BlindLeft{*this, "Chk_BlindLeft"};
+  CheckBox Chk_BlindRight{*this, "Chk_BlindRight"};
+  CheckBox Chk_DominantLeft{*this, "Chk_DominantLeft"};
+  CheckBox Chk_DominantRight{*this, "Chk_DominantRight"};
+  OptionButton Opt_DoNotCare{*this, "Opt_DoNotCare"};
+  OptionButton Opt_EitherMaleFemale{*this, "Opt_EitherMaleFemale"};
+  OptionButton Opt_Male{*this, "Opt_Male"};
+  OptionButton Opt_Female{*this, "Opt_Female"};
+  OptionButton Opt_Child{*this, "Opt_Child"};
+  CheckBox Chk_Add_Either{*this, "Chk_Add_Either"};
+  OptionButton Opt_LensDoNotCare{*this, "Opt_LensDoNotCare"};
+  OptionButton Opt_LensBiFocal{*this, "Opt_LensBiFocal"};
+  OptionButton Opt_Progressive{*this, "Opt_Progressive"};
+  OptionButton Opt_Readers{*this, "Opt_Readers"};
+  OptionButton Opt_LensSingle{*this, "Opt_LensSingle"};
+  CheckBox Chk_NOEquiv{*this, "Chk_NOEquiv"};
+  CheckBox Chk_NOEquivLeft{*this, "Chk_NOEquivLeft"};
+  CheckBox Chk_NOEquivRight{*this, "Chk_NOEquivRight"};
+  Label Lbl_MatchReading{*this, "Lbl_MatchReading"};
+  CheckBox Chk_PlusBifocals{*this, "Chk_PlusBifocals"};
+  CheckBox Chk_OnlyBifocals{*this, "Chk_OnlyBifocals"};
+  CheckBox Chk_OverPlus{*this, "Chk_OverPlus"};
+  CheckBox Chk_Overminus{*this, "Chk_Overminus"};
+  Label Lbl_NoOverMinusAge{*this, "Lbl_NoOverMinusAge"};
+  TextBox Txt_YearsOverMinus{*this, "Txt_YearsOverMinus"};
+  Label Lbl_OrvaneRule{*this, "Lbl_OrvaneRule"};
+  CommandButton Cmd_Default{*this, "Cmd_Default"};
+  CommandButton CMD_2DefDev2{*this, "CMD_2DefDev2"};
+  CommandButton CMD_2DefDev4{*this, "CMD_2DefDev4"};
+  CommandButton Cmd_2DefTimes2{*this, "Cmd_2DefTimes2"};
+  CommandButton Cmd_MAX{*this, "Cmd_MAX"};
+  CommandButton Cmd_2Exact_Match{*this, "Cmd_2Exact_Match"};
+  CheckBox Chk_English{*this, "Chk_English"};
+  CheckBox Chk_Español{*this, "Chk_Español"};
+
+  // -- cut-back
+  CommandButton Cmd_LeftCutBackSearch{*this, "Cmd_LeftCutBackSearch"};
+  CommandButton Cmd_RightCutBackSearch{*this, "Cmd_RightCutBackSearch"};
+  CommandButton Cmd_BothCutBackSearch{*this, "Cmd_BothCutBackSearch"};
+  CommandButton Cmd_LeftResetCutBack{*this, "Cmd_LeftResetCutBack"};
+  CommandButton Cmd_RightResetCutBack{*this, "Cmd_RightResetCutBack"};
+  CommandButton Cmd_BothReset{*this, "Cmd_BothReset"};
+  Label Lbl_LeftCutBackCount{*this, "Lbl_LeftCutBackCount"};
+  Label Lbl_RightCutBackCount{*this, "Lbl_RightCutBackCount"};
+  TextBox Txt_LeftCutBackCount{*this, "Txt_LeftCutBackCount"};
+  TextBox Txt_RightCutBackCount{*this, "Txt_RightCutBackCount"};
+
+  // -- search, results and advice
+  CommandButton Cmd_Search{*this, "Cmd_Search"};
+  Label Lbl_Status{*this, "Lbl_Status"};
+  TextBox Txt_Status{*this, "Txt_Status"};
+  ListBox Lst_LeftSelection{*this, "Lst_LeftSelection"};
+  Label Lbl_Closeness{*this, "Lbl_Closeness"};
+  Label Lbl_LeftNr{*this, "Lbl_LeftNr"};
+  Label Lbl_LeftSphere{*this, "Lbl_LeftSphere"};
+  Label Lbl_LeftCylinder{*this, "Lbl_LeftCylinder"};
+  Label Lbl_LeftAxis{*this, "Lbl_LeftAxis"};
+  Label Lbl_LeftAdd{*this, "Lbl_LeftAdd"};
+  Label Lbl_PD{*this, "Lbl_PD"};
+  Label Lbl_RejectNr{*this, "Lbl_RejectNr"};
+  Label Lbl_LeftMatchFlag{*this, "Lbl_LeftMatchFlag"};
+  Label Lbl_RightSphere{*this, "Lbl_RightSphere"};
+  Label Lbl_RightCylinder{*this, "Lbl_RightCylinder"};
+  Label Lbl_RightAxis{*this, "Lbl_RightAxis"};
+  Label Lbl_RightAdd{*this, "Lbl_RightAdd"};
+  Label Lbl_LeftSunGlasses{*this, "Lbl_LeftSunGlasses"};
+  Label Lbl_LeftReading{*this, "Lbl_LeftReading"};
+  Label Lbl_LeftProgressive{*this, "Lbl_LeftProgressive"};
+  Label Lbl_LeftBifocals{*this, "Lbl_LeftBifocals"};
+  Label Lbl_GenderSearch{*this, "Lbl_GenderSearch"};
+  Label Lbl_MatchFlag{*this, "Lbl_MatchFlag"};
+  Label Lbl_Recommendation{*this, "Lbl_Recommendation"};
+  Label Lbl_HelpMeFindSomething{*this, "Lbl_HelpMeFindSomething"};
+  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};
+  CommandButton Cmd_Wizard_Help{*this, "Cmd_Wizard_Help"};
+  CommandButton Cmd_PrintList{*this, "Cmd_PrintList"};
+  Label Lbl_NrToPrint{*this, "Lbl_NrToPrint"};
+  TextBox Txt_PrintNr{*this, "Txt_PrintNr"};
+  CheckBox Chk_Prescription{*this, "Chk_Prescription"};
+  CommandButton Cmd_PrescriptionSave{*this, "Cmd_PrescriptionSave"};
+  TextBox Txt_UnmatchedCount{*this, "Txt_UnmatchedCount"};
+
+  // -- inventory and persons lists
+  ListBox Lst_LeftInventory{*this, "Lst_LeftInventory"};
+  ListBox Lst_RightInventory{*this, "Lst_RightInventory"};
+  ListBox Lst_PersonsList{*this, "Lst_PersonsList"};
+  Label Lbl_LeftNrInv{*this, "Lbl_LeftNrInv"};
+  Label Lbl_LeftSphereInv{*this, "Lbl_LeftSphereInv"};
+  Label Lbl_LeftCylinderInv{*this, "Lbl_LeftCylinderInv"};
+  Label Lbl_LeftAxisInv{*this, "Lbl_LeftAxisInv"};
+  Label Lbl_LeftAddInv{*this, "Lbl_LeftAddInv"};
+  Label Lbl_PDInv{*this, "Lbl_PDInv"};
+  Label Lbl_RejectNrInv{*this, "Lbl_RejectNrInv"};
+  Label Lbl_LeftSunGlassesInv{*this, "Lbl_LeftSunGlassesInv"};
+  Label Lbl_LeftProgressiveInv{*this, "Lbl_LeftProgressiveInv"};
+  Label Lbl_RightNrInv{*this, "Lbl_RightNrInv"};
+  Label Lbl_RightSphereInv{*this, "Lbl_RightSphereInv"};
+  Label Lbl_RightCylinderInv{*this, "Lbl_RightCylinderInv"};
+  Label Lbl_RightAxisInv{*this, "Lbl_RightAxisInv"};
+  Label Lbl_RightAddInv{*this, "Lbl_RightAddInv"};
+  Label Lbl_RightReadingInv{*this, "Lbl_RightReadingInv"};
+  Label Lbl_RightBifocalsInv{*this, "Lbl_RightBifocalsInv"};
+  Label Lbl_Gender{*this, "Lbl_Gender"};
+  Label Lbl_PersonNrs{*this, "Lbl_PersonNrs"};
+  Label Lbl_GlassesNr{*this, "Lbl_GlassesNr"};
+  Label Lbl_Number{*this, "Lbl_Number"};
+  Label Lbl_Used{*this, "Lbl_Used"};
+  TextBox Txt_Used{*this, "Txt_Used"};
+  Label Lbl_SetInventoryPointer{*this, "Lbl_SetInventoryPointer"};
+  TextBox Txt_InventoryNr{*this, "Txt_InventoryNr"};
+  Label Lbl_AutoRefresh{*this, "Lbl_AutoRefresh"};
+  Label Lbl_NetworkJournalDown{*this, "Lbl_NetworkJournalDown"};
+  Label Lbl_Code{*this, "Lbl_Code"};
+  CommandButton Cmd_ClearReload{*this, "Cmd_ClearReload"};
+  CommandButton Cmd_ListPersons{*this, "Cmd_ListPersons"};
+  CommandButton Cmd_ReadingGlasses{*this, "Cmd_ReadingGlasses"};
+  CommandButton Cmd_DisplayLensFrames{*this, "Cmd_DisplayLensFrames"};
+
+  // -- practice play
+  Label Lbl_PracticePlay{*this, "Lbl_PracticePlay"};
+  Image Img_Backwards{*this, "Img_Backwards"};
+  TextBox Txt_Play_Person_Nr{*this, "Txt_Play_Person_Nr"};
+  Image Img_Forward{*this, "Img_Forward"};
+
+  // -- window
+  CommandButton Cmd_Flip{*this, "Cmd_Flip"};
+  CommandButton Cmd_Sizer{*this, "Cmd_Sizer"};
+  CommandButton Cmd_CloseProgram{*this, "Cmd_CloseProgram"};
+
+  // -- timers
+  Timer Tmr_InventoryMovement{*this, "Tmr_InventoryMovement"};
+  Timer Tmr_RefreshPersonList{*this, "Tmr_RefreshPersonList"};
+  Timer Tmr_SaveInventory{*this, "Tmr_SaveInventory"};
+  Timer Tmr_HandyRef{*this, "Tmr_HandyRef"};
+
+  // -- menu bar (English in both languages)
+  Menu FileMenu{*this, "FileMenu"};
+  Menu SaveDeletedRejectedInventory{*this, "SaveDeletedRejectedInventory", &FileMenu};
+  Menu SaveUNMatchedMeasurementsFile{*this, "SaveUNMatchedMeasurementsFile", &FileMenu};
+  Menu LoadPreviousAutorefractorMeasurements{*this, "LoadPreviousAutorefractorMeasurements", &FileMenu};
+  Menu RemoveReadersFromInventory{*this, "RemoveReadersFromInventory", &FileMenu};
+  Menu ReportsMenu{*this, "ReportsMenu"};
+  Menu DeletedReport{*this, "DeletedReport", &ReportsMenu};
+  Menu RejectedReport{*this, "RejectedReport", &ReportsMenu};
+  Menu VacantLocationsReport{*this, "VacantLocationsReport", &ReportsMenu};
+  Menu DisplayNoMatchMeasurements{*this, "DisplayNoMatchMeasurements", &ReportsMenu};
+  Menu DisplayListOfReadersInInventory{*this, "DisplayListOfReadersInInventory", &ReportsMenu};
+  Menu SetOptions{*this, "SetOptions"};
+  Menu HelpMenu{*this, "HelpMenu"};
+  Menu HelpProgram{*this, "HelpProgram", &HelpMenu};
+  Menu HelpReportsDropdown{*this, "HelpReportsDropdown", &HelpMenu};
+  Menu HelpFileDropdown{*this, "HelpFileDropdown", &HelpMenu};
+  Menu HelpPrescriptionModificationWizard{*this, "HelpPrescriptionModificationWizard", &HelpMenu};
+  Menu EnableDisablePracticePlay{*this, "EnableDisablePracticePlay", &HelpMenu};
+  Menu TellAbout{*this, "TellAbout", &HelpMenu};
+  Menu UpdateProgram{*this, "UpdateProgram", &HelpMenu};
+  Menu AutoRefractorDataCapture{*this, "AutoRefractorDataCapture", &HelpMenu};
+  Menu ExitProgram{*this, "ExitProgram"};
+  Menu SpanishMenu{*this, "SpanishMenu"};
+
+  // ======================================================== start-up, state and exit (startup/)
   void Form_Load();
-  void Cmd_Exit_Click();
+  std::string GetMyDocumentsDirectory();
+  bool DirectoryExists(const std::string& Dir);
+  void ExitProgram_Click();
+  void Cmd_CloseProgram_Click();
+  void Form_Unload(int& Cancel);
+  void Form_Terminate();
+  // The field reader on this window's EOF_Found.
+  std::string Get_Record(int InFile);
+  bool FileExists(const std::string& path);
+
+  // ======================================================== services built by later work
+  // Each is the least the start-up and the matching need until its own
+  // subsystem fills it in.
+  void SendInitString();            // device exchange of one autorefractor model
+  void ApplyLanguages();            // captions and tooltips of this window
+  void SetLanguage();               // captions of the options window
+  void TabIndexleft();              // tab order, left eye first
+  void TabIndexRight();
+  void FillInventoryLists();        // the two inventory lists
+  void RefreshPersonsList();        // the persons list
+  void Get_Readings();              // loads the inventory and replays the journals
+  void Cmd_Search_Click();          // the S E A R C H button
+  void Search_Click();              // the search itself
+  void Chk_BlindRight_Click();
+  void Chk_BlindLeft_Click();
+  void ConfidenceVisibility(bool TrueFalse);
+  void Calculate_AMP();
+  void Cmd_SetAdd_Click();
+  void OpenSerialPort();            // the port with the model's line settings
+  std::string optionsFilePath();    // where the options file is
+
+  // How many searches have run (the tests count them).
+  int searchCount() const { return searchCount_; }
 
  protected:
   void initializeComponent() override;
 
  private:
+  // Design values, one part per area of the window (frm_sightbin_design.cpp).
+  void designLayout();
+  // Handlers, wired by the subsystem that owns them.
+  void wireStartup();
+  void wireInventory();
+  void wireMatching();
+  void wireOutput();
+  void wireAutorefractor();
+  void wireUi();
+
+  // The options load of the start-up, with its retry procedure.
+  enum class OptionsLoad { Done, Retry };
+  OptionsLoad loadOptionsOnce();
+ public:
+  // Counted by Cmd_Search_Click.
+  void countSearch() { ++searchCount_; }
+ private:
+
   Station& station_;
+  int searchCount_ = 0;
 };
 
 }  // namespace lv

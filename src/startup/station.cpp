@@ -2,10 +2,29 @@
 
 namespace lv {
 
-Station::Station(Platform& platform) : platform_(platform), Frm_Sightbin(*this) {}
+Station::Station(Platform& platform)
+    : platform_(platform),
+      Frm_Sightbin(*this),
+      Frm_ProgramOptions(*this),
+      Frm_Autorefractor(*this),
+      Frm_Advisor(*this),
+      Frm_RemoveRejectInventory(*this),
+      Frm_SavePrescription(*this),
+      Frm_LensFrames(*this),
+      Frm_ReadingGlasses(*this),
+      Frm_HelpAreas(*this),
+      Frm_About(*this),
+      Frm_HelpOrvaneRule(*this),
+      Frm_AutoReadings(*this),
+      Frm_MenúEspañol(*this),
+      Frm_CheckForUpdates(*this) {}
 
 Station::~Station() = default;
 
-void Station::start() { Frm_Sightbin.show(); }
+void Station::start() {
+  // The load runs the start-up sequence; the window shows once it returns.
+  Frm_Sightbin.load();
+  Frm_Sightbin.show();
+}
 
 }  // namespace lv

@@ -1,0 +1,90 @@
+// The least that the start-up sequence needs of procedures whose own
+// subsystems are not built yet. Each definition here is removed when its
+// subsystem's file defines the real one.
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "startup/station.h"
+
+namespace lv {
+
+// -- languages, menus and help
+void Frm_Sightbin::ApplyLanguages() {}
+void Frm_Sightbin::SetLanguage() {}
+void Frm_Sightbin::wireUi() {}
+
+// -- autorefractor
+void Frm_Sightbin::SendInitString() {}
+void Frm_Sightbin::wireAutorefractor() {}
+
+// -- pick list, reports and exports
+void Frm_Sightbin::wireOutput() {}
+
+// -- inventory
+void Frm_Sightbin::Get_Readings() { InventoryLoaded = true; }
+void Frm_Sightbin::FillInventoryLists() {}
+void Frm_Sightbin::RefreshPersonsList() {}
+void Frm_Sightbin::wireInventory() {}
+
+// -- matching
+void Frm_Sightbin::TabIndexleft() {}
+void Frm_Sightbin::TabIndexRight() {}
+void Frm_Sightbin::Cmd_Search_Click() {
+  countSearch();
+  if (!InventoryLoaded) Get_Readings();
+  Search_Click();
+}
+void Frm_Sightbin::Search_Click() {}
+void Frm_Sightbin::Chk_BlindRight_Click() {
+  // The blind boxes always search; the eye-match mode ends as both eyes.
+  MatchBothValue = true;
+  LeftOnlyValue = RightOnlyValue = false;
+  Cmd_Search_Click();
+}
+void Frm_Sightbin::Chk_BlindLeft_Click() { Cmd_Search_Click(); }
+void Frm_Sightbin::ConfidenceVisibility(bool) {}
+void Frm_Sightbin::Calculate_AMP() {}
+void Frm_Sightbin::Cmd_SetAdd_Click() {}
+void Frm_Sightbin::wireMatching() {
+  Chk_BlindRight.onClick = [this] { Chk_BlindRight_Click(); };
+  Chk_BlindLeft.onClick = [this] { Chk_BlindLeft_Click(); };
+}
+
+// -- options file and serial set-up
+std::string Frm_Sightbin::optionsFilePath() {
+  std::string folder = joinPath(joinPath(platform().folders().allUsers(), "Application Data"), "Specvault");
+  return joinPath(folder, "Eyestock-Options.txt");
+}
+Frm_Sightbin::OptionsLoad Frm_Sightbin::loadOptionsOnce() {
+  Files& files = platform().files();
+  Filenum = static_cast<std::int16_t>(files.freeFile());
+  if (!files.open(Filenum, optionsFilePath(), FileMode::Input)) return OptionsLoad::Retry;
+  return OptionsLoad::Done;
+}
+void Frm_Sightbin::OpenSerialPort() { platform().serial().setPortOpen(true); }
+
+// -- the other windows
+Frm_ProgramOptions::Frm_ProgramOptions(Station& station)
+    : Form(station.platform().loop(), "Frm_ProgramOptions"), station_(station) {}
+void Frm_ProgramOptions::initializeComponent() {
+  setCaption("Program Options");
+  move(0, 0, 13245, 11040);
+  Txt_HighestInventoryNumber.setText("32000");
+  Txt_NetworkJournalPath.setText("C:\\NetworkJournal");
+}
+
+Frm_Autorefractor::Frm_Autorefractor(Station& station)
+    : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
+void Frm_Autorefractor::initializeComponent() {
+  setCaption("Autorefractor Data Captured.");
+  Txt_LeftConfidenceValue.setText("10");
+  Txt_RightConfidenceValue.setText("10");
+}
+void Frm_Autorefractor::Form_Load() {}
+void Frm_Autorefractor::Txt_LeftConfidenceValue_Change() {}
+void Frm_Autorefractor::Txt_RightConfidenceValue_Change() {}
+
+Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
+void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
+void Frm_Advisor::Chk_OrvaneOverCylinder50_Click() {}
+
+}  // namespace lv
