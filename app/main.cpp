@@ -1,0 +1,25 @@
+// The program: the Qt platform, one station on it, and the Qt loop until the
+// program ends.
+#include <QApplication>
+#include <string>
+
+#include "qtview/qt_platform.h"
+#include "startup/station.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The station decides when it ends (its windows' unload and end()).
+  app.setQuitOnLastWindowClosed(false);
+
+  lv::qt::QtPlatform platform;
+  // The arguments as one text; the station reads what it needs from it.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  platform.loop().app().commandLine = commandLine;
+
+  lv::Station station(platform);
+  return platform.qtLoop().run([&] { station.start(); });
+}

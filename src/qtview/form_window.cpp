@@ -1,0 +1,227 @@
+#include "qtview/form_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qtview/bindings.h"
+#include "qtview/qt_convert.h"
+#include "qtview/qt_event_loop.h"
+
+namespace lv::qt {
+
+namespace {
+
+bool takesFocus(ControlKind k) {
+  switch (k) {
+    case ControlKind::TextBox:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton:
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+    case ControlKind::Grid: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QtEventLoop& loop, Form& form) : QWidget(nullptr, Qt::Window), loop_(loop), form_(form) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  content_ = new QWidget(this);
+  layout->addWidget(content_);
+  std::vector<Menu*> bar = form.menuBar();
+  if (!bar.empty()) {
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+  }
+  // Every widget first, so a control inside a frame finds the frame's widget.
+  for (Control* c : form.controls())
+    if (c->kind() != ControlKind::Menu) add(Binding::make(*this, *c));
+  for (Menu* m : bar) buildMenu(*m, menuBar_);
+  form.setView(this);
+  syncAll();
+}
+
+FormWindow::~FormWindow() {
+  // The widgets go while their bindings still exist (signals sent while they
+  // are taken down find their receivers); nothing reaches the model any more.
+  for (auto& b : bindings_) b->detach();
+  delete content_;
+  delete menuBar_;
+  content_ = nullptr;
+  menuBar_ = nullptr;
+}
+
+void FormWindow::add(std::unique_ptr<Binding> b) {
+  if (!b) return;
+  byControl_[&b->control()] = b.get();
+  bindings_.push_back(std::move(b));
+}
+
+void FormWindow::buildMenu(Menu& m, QWidget* parent) {
+  auto b = std::make_unique<MenuBinding>(*this, m, parent);
+  QMenu* sub = b->menu();
+  add(std::move(b));
+  for (Menu* child : m.children()) buildMenu(*child, sub);
+}
+
+QWidget* FormWindow::widget(const Control& c) const {
+  auto it = byControl_.find(&c);
+  return it == byControl_.end() ? nullptr : it->second->widget();
+}
+
+QAction* FormWindow::action(const Menu& m) const {
+  auto it = byControl_.find(&m);
+  return it == byControl_.end() ? nullptr : it->second->action();
+}
+
+QWidget* FormWindow::containerWidget(const Control* container) const {
+  if (container)
+    if (QWidget* w = widget(*container)) return w;
+  return content_;
+}
+
+void FormWindow::syncAll() {
+  if (!live()) return;
+  syncing_ = true;
+  syncWindow();
+  for (auto& b : bindings_) {
+    QSignalBlocker block(b->widget());
+    b->syncAll();
+  }
+  applyTabOrder();
+  syncing_ = false;
+}
+
+void FormWindow::syncOptions() {
+  for (auto& b : bindings_)
+    if (b->control().kind() == ControlKind::OptionButton) {
+      QSignalBlocker block(b->widget());
+      b->syncAll();
+    }
+}
+
+void FormWindow::syncMenus() {
+  for (auto& b : bindings_)
+    if (b->control().kind() == ControlKind::Menu) b->syncAll();
+}
+
+void FormWindow::formChanged(Prop what) {
+  if (!live()) return;
+  syncing_ = true;
+  switch (what) {
+    case Prop::Caption: setWindowTitle(qs(form_.caption())); break;
+    case Prop::Geometry:
+      syncSize();
+      if (form_.left() != 0 || form_.top() != 0) move(px(form_.left()), px(form_.top()));
+      break;
+    case Prop::Colors:
+      setPaletteColor(content_, QPalette::Window, form_.backColor());
+      content_->setAutoFillBackground(!isSystemColor(form_.backColor()));
+      break;
+    case Prop::Visible: break;  // the loop shows and hides the window
+    default: syncWindow(); break;
+  }
+  syncing_ = false;
+}
+
+void FormWindow::syncWindow() {
+  setWindowTitle(qs(form_.caption()));
+  setPaletteColor(content_, QPalette::Window, form_.backColor());
+  content_->setAutoFillBackground(!isSystemColor(form_.backColor()));
+  syncFlags();
+  syncSize();
+  if (form_.left() != 0 || form_.top() != 0) {
+    move(px(form_.left()), px(form_.top()));
+  } else if (!placed_) {
+    // No position given: the middle of the screen.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      QRect r = s->availableGeometry();
+      move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  placed_ = true;
+}
+
+void FormWindow::syncFlags() {
+  Qt::WindowFlags f = Qt::Window;
+  if (form_.borderStyle() == 0) {
+    f |= Qt::FramelessWindowHint;
+  } else {
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_.controlBox()) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (form_.minButton()) f |= Qt::WindowMinimizeButtonHint;
+      if (form_.maxButton() && form_.borderStyle() == 2) f |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (windowFlags() == f) return;
+  bool shown = isVisible();
+  setWindowFlags(f);  // hides the window
+  if (shown) show();
+}
+
+void FormWindow::syncSize() {
+  int w = px(form_.scaleWidth());
+  int h = px(form_.scaleHeight()) + (menuBar_ ? menuBar_->sizeHint().height() : 0);
+  if (form_.borderStyle() == 2) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(w, h);
+  } else {
+    setFixedSize(w, h);
+  }
+}
+
+void FormWindow::applyTabOrder() {
+  std::vector<Binding*> order;
+  for (auto& b : bindings_)
+    if (b->widget() && takesFocus(b->control().kind())) {
+      b->widget()->setFocusPolicy(b->control().tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+      order.push_back(b.get());
+    }
+  std::stable_sort(order.begin(), order.end(),
+                   [](Binding* a, Binding* b) { return a->control().tabIndex() < b->control().tabIndex(); });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+void FormWindow::pressDefaultButton(bool cancel) {
+  for (Control* c : form_.controls()) {
+    if (c->kind() != ControlKind::CommandButton) continue;
+    auto* b = static_cast<CommandButton*>(c);
+    if ((cancel ? b->isCancel() : b->isDefault()) && b->visible() && b->enabled()) {
+      b->userClick();
+      return;
+    }
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  // The model decides: its unload hides the window; a cancelled unload keeps it.
+  e->ignore();
+  if (!live() || !form_.controlBox()) return;
+  loop_.dispatch([this] { form_.userClose(); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (syncing_ || !live() || !isVisible() || form_.borderStyle() != 2 || isMinimized()) return;
+  int cw = content_->width(), ch = content_->height();
+  if (cw == px(form_.scaleWidth()) && ch == px(form_.scaleHeight())) return;
+  // The person resized the window: the form takes the new size (and its resize handler runs).
+  int w = twips(cw) + (form_.width() - form_.scaleWidth());
+  int h = twips(ch) + (form_.height() - form_.scaleHeight());
+  loop_.dispatch([this, w, h] { form_.move(form_.left(), form_.top(), w, h); });
+}
+
+}  // namespace lv::qt

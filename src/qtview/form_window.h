@@ -1,0 +1,78 @@
+#pragma once
+// The window of one runtime form: a top-level widget holding one widget per
+// control, placed absolutely from twips, and the form's menu bar.
+//
+// Model changes reach the widgets through the ControlView / FormView
+// interfaces with the widgets' signals blocked; a person's input reaches the
+// model only through the controls' user...() entry points.
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runtime/form.h"
+
+class QAction;
+class QMenuBar;
+
+namespace lv::qt {
+
+class QtEventLoop;
+class Binding;
+
+class FormWindow : public QWidget, public FormView {
+ public:
+  FormWindow(QtEventLoop& loop, Form& form);
+  ~FormWindow() override;
+
+  Form& form() const { return form_; }
+  QtEventLoop& loop() const { return loop_; }
+
+  // The client area the controls are placed on (below the menu bar).
+  QWidget* content() const { return content_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+  // The widget showing a control (nullptr for timers and menus).
+  QWidget* widget(const Control& c) const;
+  // The action of a menu item.
+  QAction* action(const Menu& m) const;
+
+  // Brings every widget and the window itself in line with the model.
+  void syncAll();
+  // Every option button and every menu item again (after a click, the model
+  // may have changed several).
+  void syncOptions();
+  void syncMenus();
+  // The widget a control inside `container` (a frame, or nullptr for the
+  // form) is placed on.
+  QWidget* containerWidget(const Control* container) const;
+  // Return / Escape not taken by a control press the default / cancel button.
+  void pressDefaultButton(bool cancel);
+  // True while the model is loaded and not applying its design values, so
+  // reading it neither reloads it nor races the design.
+  bool live() const { return form_.isLoaded() && !form_.applyingDesign(); }
+
+  void formChanged(Prop what) override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void syncWindow();
+  void syncFlags();
+  void syncSize();
+  void applyTabOrder();
+  void buildMenu(Menu& m, QWidget* parent);
+  void add(std::unique_ptr<Binding> b);
+
+  QtEventLoop& loop_;
+  Form& form_;
+  QWidget* content_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::map<const Control*, Binding*> byControl_;
+  bool syncing_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace lv::qt

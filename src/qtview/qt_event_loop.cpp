@@ -1,0 +1,254 @@
+#include "qtview/qt_event_loop.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "qtview/form_window.h"
+#include "qtview/qt_convert.h"
+#include "runtime/control.h"
+#include "runtime/form.h"
+
+namespace lv::qt {
+
+namespace {
+
+// Message text keeps CR LF line ends; Qt wants "\n".
+QString messageText(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r') {
+      out += '\n';
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return qs(out);
+}
+
+struct Choice {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<Choice> choicesOf(int style) {
+  switch (mb::buttons(style)) {
+    case mb::OkCancel: return {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::AbortRetryIgnore:
+      return {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+    case mb::YesNoCancel:
+      return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::YesNo: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+    case mb::RetryCancel: return {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+    default: return {{QMessageBox::Ok, mb::Ok}};
+  }
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (mb::icon(style)) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+QtEventLoop::QtEventLoop() { clock_.start(); }
+
+QtEventLoop::~QtEventLoop() {
+  // The forms may already be gone: from here on nothing reaches the model.
+  closing_ = true;
+  for (auto& [fd, n] : notifiers_) delete n;
+  for (auto& [t, q] : timers_) delete q;
+  windows_.clear();
+}
+
+bool QtEventLoop::dispatch(const std::function<void()>& fn) {
+  if (closing_ || ended()) return false;
+  bool ran = true;
+  ++depth_;
+  try {
+    fn();
+  } catch (const ProgramEnded&) {
+    ran = false;
+  } catch (const std::exception& e) {
+    // A fault in a handler must not take the station down with the work on
+    // screen; it is reported and the loop carries on.
+    std::fprintf(stderr, "lensvault: unexpected error in an event handler: %s\n", e.what());
+  }
+  --depth_;
+  if (ended()) {
+    quitApp();
+    return false;
+  }
+  if (running_ && depth_ == 0 && modalDepth() == 0 && !anyWindowVisible()) quitApp();
+  return ran;
+}
+
+void QtEventLoop::quitApp() {
+  quitting_ = true;
+  for (auto& [form, loop] : modalLoops_) loop->exit(0);
+  QCoreApplication::exit(0);
+}
+
+int QtEventLoop::run(const std::function<void()>& start) {
+  dispatch(start);
+  if (ended() || quitting_ || !anyWindowVisible()) return 0;
+  running_ = true;
+  int rc = QCoreApplication::exec();
+  running_ = false;
+  return rc;
+}
+
+void QtEventLoop::doEvents() {
+  if (ended()) throw ProgramEnded{};
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (ended()) throw ProgramEnded{};
+}
+
+bool QtEventLoop::waitUntil(const std::function<bool()>& done, int maxMs) {
+  const std::int64_t deadline = now() + std::max(0, maxMs);
+  for (;;) {
+    if (done()) return true;
+    if (ended()) throw ProgramEnded{};
+    std::int64_t left = deadline - now();
+    if (left <= 0 || quitting_) return done();
+    // Sleep in the loop until something happens, waking at least every few
+    // milliseconds to look at the condition again.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(static_cast<int>(std::min<std::int64_t>(left, 10)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
+
+std::int64_t QtEventLoop::now() const { return clock_.elapsed(); }
+
+void QtEventLoop::timerChanged(Timer& t) {
+  auto it = timers_.find(&t);
+  if (!t.active()) {
+    if (it != timers_.end()) it->second->stop();
+    return;
+  }
+  QTimer* q;
+  if (it == timers_.end()) {
+    q = new QTimer;
+    q->setTimerType(Qt::PreciseTimer);
+    Timer* tp = &t;
+    QObject::connect(q, &QTimer::timeout, [this, tp] { dispatch([tp] { tp->tick(); }); });
+    timers_[&t] = q;
+  } else {
+    q = it->second;
+  }
+  q->start(t.interval());
+}
+
+void QtEventLoop::timerRemoved(Timer& t) {
+  auto it = timers_.find(&t);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  timers_.erase(it);
+}
+
+void QtEventLoop::watchFd(int fd, std::function<void()> onReadable) {
+  unwatchFd(fd);
+  if (fd < 0) return;
+  auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+  QObject::connect(n, &QSocketNotifier::activated, [this, fn = std::move(onReadable)] { dispatch(fn); });
+  notifiers_[fd] = n;
+}
+
+void QtEventLoop::unwatchFd(int fd) {
+  auto it = notifiers_.find(fd);
+  if (it == notifiers_.end()) return;
+  // It may be the notifier whose signal is running now.
+  it->second->setEnabled(false);
+  it->second->deleteLater();
+  notifiers_.erase(it);
+}
+
+FormWindow* QtEventLoop::window(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+bool QtEventLoop::anyWindowVisible() const {
+  return std::any_of(windows_.begin(), windows_.end(), [](auto& w) { return w.second && w.second->isVisible(); });
+}
+
+int QtEventLoop::showMessage(const MessageBox& box) {
+  if (ended()) throw ProgramEnded{};
+  QWidget* parent = nullptr;
+  if (Form* f = activeForm())
+    if (FormWindow* w = window(*f); w && w->isVisible()) parent = w;
+  QMessageBox m(parent);
+  m.setIcon(iconOf(box.style));
+  m.setWindowTitle(qs(box.title));
+  m.setTextFormat(Qt::PlainText);
+  m.setText(messageText(box.text));
+  std::vector<Choice> choices = choicesOf(box.style);
+  QMessageBox::StandardButtons buttons;
+  for (const Choice& c : choices) buttons |= c.button;
+  m.setStandardButtons(buttons);
+  size_t def = (box.style & mb::DefaultButton3) ? 2 : (box.style & mb::DefaultButton2) ? 1 : 0;
+  m.setDefaultButton(choices[std::min(def, choices.size() - 1)].button);
+  int r = m.exec();
+  if (ended()) throw ProgramEnded{};
+  for (const Choice& c : choices)
+    if (c.button == r) return c.answer;
+  // Closed another way: the cancelling answer, else the first.
+  for (const Choice& c : choices)
+    if (c.answer == mb::Cancel) return c.answer;
+  return choices.front().answer;
+}
+
+void QtEventLoop::runModalLoop(Form& form) {
+  QEventLoop loop;
+  modalLoops_[&form] = &loop;
+  while (form.visible() && !quitting_ && !closing_) loop.exec();
+  modalLoops_.erase(&form);
+  if (ended()) throw ProgramEnded{};
+}
+
+void QtEventLoop::formVisibilityChanged(Form& form) {
+  auto it = windows_.find(&form);
+  if (form.visible()) {
+    FormWindow* w;
+    if (it == windows_.end() || !it->second) {
+      auto made = std::make_unique<FormWindow>(*this, form);
+      w = made.get();
+      windows_[&form] = std::move(made);
+    } else {
+      w = it->second.get();
+      w->syncAll();
+    }
+    Qt::WindowModality modality = form.modal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowModality() != modality) {
+      if (w->isVisible()) w->hide();
+      w->setWindowModality(modality);
+    }
+    switch (form.windowState()) {
+      case 1: w->showMinimized(); break;
+      case 2: w->showMaximized(); break;
+      default: w->show(); break;
+    }
+    w->raise();
+    w->activateWindow();
+  } else {
+    if (it != windows_.end() && it->second) it->second->hide();
+    if (auto m = modalLoops_.find(&form); m != modalLoops_.end()) m->second->quit();
+  }
+}
+
+}  // namespace lv::qt

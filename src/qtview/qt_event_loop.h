@@ -1,0 +1,74 @@
+#pragma once
+// The real event loop: Qt's, with QTimers for the runtime's timers, nested
+// event loops for modal forms, QMessageBoxes, and watched descriptors.
+//
+// Every call from Qt into the model goes through dispatch(), which catches
+// ProgramEnded (end() was called) and quits the application.
+#include <QElapsedTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "runtime/event_loop.h"
+
+class QTimer;
+class QEventLoop;
+class QSocketNotifier;
+
+namespace lv::qt {
+
+class FormWindow;
+
+class QtEventLoop : public EventLoop {
+ public:
+  QtEventLoop();
+  ~QtEventLoop() override;
+
+  void doEvents() override;
+  bool waitUntil(const std::function<bool()>& done, int maxMs) override;
+  std::int64_t now() const override;
+  void timerChanged(Timer& t) override;
+  void timerRemoved(Timer& t) override;
+
+  // Runs fn, a call from Qt into the model. ProgramEnded quits the
+  // application; after the end nothing more is delivered. Once run() has
+  // started, the application also quits when a person's action leaves no
+  // window on screen.
+  // Returns true when fn ran (false after the end, or while closing down).
+  bool dispatch(const std::function<void()>& fn);
+
+  // Runs start (the station's start-up) and then the Qt loop until the
+  // program ends; returns the exit code.
+  int run(const std::function<void()>& start);
+
+  // Calls onReadable (through dispatch) whenever fd has data; one watcher per fd.
+  void watchFd(int fd, std::function<void()> onReadable);
+  void unwatchFd(int fd);
+
+  // The window showing form, nullptr before its first showing.
+  FormWindow* window(const Form& form) const;
+  // True when any form's window is on screen.
+  bool anyWindowVisible() const;
+  // True once the loop is being taken down: nothing reaches the model then.
+  bool closing() const { return closing_; }
+
+ protected:
+  int showMessage(const MessageBox& box) override;
+  void runModalLoop(Form& form) override;
+  void formVisibilityChanged(Form& form) override;
+
+ private:
+  void quitApp();
+
+  QElapsedTimer clock_;
+  std::map<Timer*, QTimer*> timers_;
+  std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  std::map<const Form*, QEventLoop*> modalLoops_;
+  std::map<int, QSocketNotifier*> notifiers_;
+  int depth_ = 0;
+  bool running_ = false;
+  bool quitting_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace lv::qt
