@@ -17,7 +17,7 @@ class TranslateTest : public ::testing::Test {
   // Loads the main window without running the start-up sequence.
   void loadMain() {
     main.EyevaultFlag = true;
-    loadMain();
+    main.load();
   }
 };
 
