@@ -20,6 +20,9 @@ class Frm_ReadingGlasses : public Form {
   CommandButton Cmd_Unlock{*this, "Cmd_Unlock"};
   CommandButton Cmd_SaveCells{*this, "Cmd_SaveCells"};
   CommandButton Cmd_HideReading{*this, "Cmd_HideReading"};
+
+  // Txt_Total from the 20 cells.
+  void ComputeTotalReading();
  protected:
   void initializeComponent() override;
 

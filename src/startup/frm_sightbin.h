@@ -143,22 +143,47 @@ class Frm_Sightbin : public Form {
   // Used by the main window's own procedures across subsystems; public so the
   // tests can look at them, not part of the window's interface.
 
-  // In-memory inventory, indexed by record position 1..32000 (index 0 unused).
-  std::vector<std::int32_t> InventoryNr;
-  std::vector<double> InventorySphereLeft, InventoryCylinderLeft, InventoryAxisLeft, InventoryAddLeft;
-  std::vector<double> InventorySphereRight, InventoryCylinderRight, InventoryAxisRight, InventoryAddRight;
-  std::vector<std::string> InventorySunglasses, InventoryReaders, InventoryFifthFlag, InventoryProgressive,
-      InventoryBifocal, InventoryGivenOut, InventoryGender, InventoryRejects, InventoryPD, InventoryComment,
-      InventoryText18, InventoryText19;
-  std::vector<std::int32_t> InventoryPersonNr;
-  std::vector<bool> LocationUsed;  // by bag number
+  // In-memory inventory, indexed by record position 1..32000 (index 0 unused);
+  // every table is allocated whole with the window, empty until the load.
+  template <typename T>
+  static std::vector<T> positionTable() { return std::vector<T>(kMaxInventory + 1); }
+  std::vector<std::int16_t> InventoryNr = positionTable<std::int16_t>();
+  std::vector<double> InventorySphereLeft = positionTable<double>(), InventoryCylinderLeft = positionTable<double>();
+  std::vector<std::int16_t> InventoryAxisLeft = positionTable<std::int16_t>();
+  std::vector<double> InventoryAddLeft = positionTable<double>();
+  std::vector<double> InventorySphereRight = positionTable<double>(), InventoryCylinderRight = positionTable<double>();
+  std::vector<std::int16_t> InventoryAxisRight = positionTable<std::int16_t>();
+  std::vector<double> InventoryAddRight = positionTable<double>();
+  std::vector<bool> InventorySunglasses = positionTable<bool>(), InventoryReaders = positionTable<bool>(),
+                    InventoryFifthFlag = positionTable<bool>(), InventoryProgressive = positionTable<bool>(),
+                    InventoryBifocal = positionTable<bool>(), InventoryGivenOut = positionTable<bool>();
+  std::vector<std::int16_t> InventoryGender = positionTable<std::int16_t>(),
+                            InventoryRejects = positionTable<std::int16_t>();
+  std::vector<std::string> InventoryPD = positionTable<std::string>(), InventoryComment = positionTable<std::string>(),
+                           InventoryText18 = positionTable<std::string>(), InventoryText19 = positionTable<std::string>();
+  std::vector<std::int32_t> InventoryPersonNr = positionTable<std::int32_t>();
+  std::vector<bool> LocationUsed = positionTable<bool>();  // by bag number 1..32000
   std::int32_t InventoryCount = 0;
   bool InventoryLoaded = false;
   std::int16_t InventoryFileNum = 0;
   std::int16_t DiagnosticFileNum = 0;
   std::int16_t LensGridRow = 0;
   std::int16_t LensGridCol = 0;
-  std::int32_t ReadingGlassesTotal = 0;
+  std::int16_t ReadingGlassesTotal = 0;
+  // A load is running (it yields per pair): a second load or a replay
+  // requested meanwhile does not start.
+  bool InventoryLoading = false;
+  // A journal replay is running.
+  bool JournalReplaying = false;
+
+  // Loading and the journal (inventory/).
+  void Journal_AddRemove();
+  void JournalMeasumentData();
+  void LoadJournalFile(const std::string& JournalType);
+  // The network journal is enabled on the options window.
+  bool networkJournalEnabled();
+  std::string localJournalPath();
+  std::string networkJournalPath();
 
   // Found list of the last search, 1..2000.
   std::vector<std::int32_t> FoundInventoryNr;
@@ -171,11 +196,14 @@ class Frm_Sightbin : public Form {
   std::string LeftMatchFlag, RightMatchFlag;
   double SearchAxisLeft = 0, SearchAxisRight = 0;
 
-  // Unmatched-prescription table, 1..2000.
-  std::vector<double> UnMatchedSphereLeft, UnMatchedCylinderLeft, UnMatchedAxisLeft, UnMatchedNetPowerLeft,
-      UnMatchedSphereEquLeft;
-  std::vector<double> UnMatchedSphereRight, UnMatchedCylinderRight, UnMatchedAxisRight, UnMatchedNetPowerRight,
-      UnMatchedSphereEquRight;
+  // Unmatched-prescription table, 1..2000 (index 0 unused).
+  static std::vector<double> unmatchedTable() { return std::vector<double>(kMaxUnmatched + 1); }
+  std::vector<double> UnMatchedSphereLeft = unmatchedTable(), UnMatchedCylinderLeft = unmatchedTable(),
+                      UnMatchedAxisLeft = unmatchedTable(), UnMatchedNetPowerLeft = unmatchedTable(),
+                      UnMatchedSphereEquLeft = unmatchedTable();
+  std::vector<double> UnMatchedSphereRight = unmatchedTable(), UnMatchedCylinderRight = unmatchedTable(),
+                      UnMatchedAxisRight = unmatchedTable(), UnMatchedNetPowerRight = unmatchedTable(),
+                      UnMatchedSphereEquRight = unmatchedTable();
 
   // Readers lists, 1..32000.
   std::vector<std::int32_t> ReaderLocation, ReaderRecord;

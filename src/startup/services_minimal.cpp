@@ -3,6 +3,7 @@
 // subsystem's file defines the real one.
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "runtime/text.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -20,10 +21,32 @@ void Frm_Sightbin::wireAutorefractor() {}
 void Frm_Sightbin::wireOutput() {}
 
 // -- inventory
-void Frm_Sightbin::Get_Readings() { InventoryLoaded = true; }
 void Frm_Sightbin::FillInventoryLists() {}
 void Frm_Sightbin::RefreshPersonsList() {}
-void Frm_Sightbin::wireInventory() {}
+
+// -- count windows: their totals
+void Frm_ReadingGlasses::ComputeTotalReading() {
+  double total = 0;
+  for (int i = 0; i <= 19; ++i) total = cint16(total + val(Txt_NNN(i).text())).value_or(0);
+  Txt_Total.setText(formatNumber(total, "000"));
+}
+void Frm_LensFrames::ComputeTotalLensFrames(int Index) {
+  MSF_Gridlocked_Saved = MSF_GridLocked;
+  MSF_GridLocked = true;
+  Grid& grid = MSF_LensInventory(Index);
+  const int lastRow = Index == 2 ? 80 : 49;
+  double total = 0;
+  for (int r = 1; r <= lastRow; ++r)
+    for (int c = 1; c <= 13; ++c) total = clng(total + val(grid.textMatrix(r, c))).value_or(0);
+  MSF_GridLocked = MSF_Gridlocked_Saved;
+  Txt_LensTotal(Index).setText(formatNumber(total, "000"));
+  if (Index == 0)
+    Txt_FrameAdultTotal.setText(formatNumber(
+        val(Txt_FrameAdult65.text()) + val(Txt_FrameAdult67.text()) + val(Txt_FrameAdult70.text()), "000"));
+  else
+    Txt_FrameChildTotal.setText(formatNumber(
+        val(Txt_FrameChild57.text()) + val(Txt_FrameChild61.text()) + val(Txt_FrameChild65.text()), "000"));
+}
 
 // -- matching
 void Frm_Sightbin::TabIndexleft() {}

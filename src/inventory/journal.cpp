@@ -1,0 +1,316 @@
+// Writing and replaying the dispensing journals.
+#include "inventory/journal.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "runtime/text.h"
+#include "startup/station.h"
+
+namespace lv {
+
+// ======================================================== record texts
+
+namespace {
+
+void appendEye(std::string& line, const PanelEye& e) {
+  line += ',';
+  line += formatNumber(num(e.sphere), "0.00");
+  line += ',';
+  line += formatNumber(num(e.cylinder), "0.00");
+  line += ',';
+  line += formatNumber(e.axis, "000");
+  line += ',';
+  line += formatNumber(num(e.netPower), "0.00");
+  line += ",(";
+  line += formatNumber(e.sphereEqu, "0.00");
+  line += ')';
+}
+
+}  // namespace
+
+std::string addRemoveRecordLine(std::int32_t position, const std::string& state, std::int32_t person,
+                                const PanelEye& left, const PanelEye& right) {
+  std::string line = plainNumber(position) + "," + state + "," + plainNumber(person);
+  appendEye(line, left);
+  appendEye(line, right);
+  return line;
+}
+
+std::string measurementRecordLine(const std::array<std::string, 10>& boxes) {
+  std::vector<std::string> fields{"Measurement"};
+  for (const std::string& b : boxes) fields.push_back(trim(b));
+  return joinFields(fields);
+}
+
+// ======================================================== paths and switches
+
+bool Frm_Sightbin::networkJournalEnabled() { return station().Frm_ProgramOptions.Chk_EnableNetJournal.value() == 1; }
+
+std::string Frm_Sightbin::localJournalPath() { return joinPath(InventoryLocation, kJournalFileName); }
+
+std::string Frm_Sightbin::networkJournalPath() {
+  return joinPath(station().Frm_ProgramOptions.Txt_NetworkJournalPath.text(), kJournalFileName);
+}
+
+// ======================================================== writing
+
+namespace {
+
+// Appends one line (one flushed write) to a journal under a fresh file
+// number; the error number of the file service on failure, else 0.
+int appendJournalLine(Files& files, std::int16_t& fileNum, const std::string& path, const std::string& line) {
+  fileNum = static_cast<std::int16_t>(files.freeFile());
+  if (!files.open(fileNum, path, FileMode::Append)) return files.lastError() ? files.lastError() : 75;
+  const bool written = files.writeLine(fileNum, line);
+  const int error = written ? 0 : (files.lastError() ? files.lastError() : 75);
+  files.close(fileNum);
+  return error;
+}
+
+}  // namespace
+
+// A record goes to the local journal and, when enabled, to the network one.
+// The local copy is the station's own record of what was given out, so its
+// loss is never silent: the operator is told, after the network copy (which
+// still holds the record) has been written.
+static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+  Files& files = sb.platform().files();
+  const std::string localPath = sb.localJournalPath();
+  const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
+  if (sb.networkJournalEnabled()) appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line);
+  if (localError != 0) {
+    const std::string text =
+        sb.LanguageNumber == 2
+            ? "El registro NO se guardó en el diario local " + localPath + " (error " + std::to_string(localError) +
+                  "):" + sb.MsgNewLine + line
+            : "The record was NOT saved in the local journal " + localPath + " (error " +
+                  std::to_string(localError) + "):" + sb.MsgNewLine + line;
+    sb.platform().loop().msgBox(text, mb::Exclamation);
+  }
+}
+
+void Frm_Sightbin::Journal_AddRemove() {
+  const std::int32_t person =
+      SelectedRecord >= 1 && SelectedRecord <= kMaxInventory ? InventoryPersonNr[SelectedRecord] : 0;
+  const PanelEye left{LeftSphereRead, LeftCylinderRead, LeftAxisRead, LeftReadingPower, LeftSphereEqu};
+  const PanelEye right{RightSphereRead, RightCylinderRead, RightAxisRead, RightReadingPower, RightSphereEqu};
+  writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
+}
+
+void Frm_Sightbin::JournalMeasumentData() {
+  writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
+                                                   Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
+                                                   Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
+                                                   Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
+                                                   Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()}));
+}
+
+// ======================================================== stock counts
+
+void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& t) {
+  if (!t.found) return;
+  Station& st = sb.station();
+  switch (t.kind) {
+    case StockCountKind::Reading:
+      st.Frm_ReadingGlasses.Txt_NNN(t.readingIndex).setText(t.count);
+      break;
+    case StockCountKind::Lens:
+    case StockCountKind::LensChild: {
+      Grid& grid = st.Frm_LensFrames.MSF_LensInventory(t.lens.grid);
+      const int rows = t.lens.grid == 2 ? 81 : 50;
+      if (grid.rows() < rows) grid.setRows(rows);
+      if (grid.cols() < 14) grid.setCols(14);
+      sb.LensGridRow = static_cast<std::int16_t>(t.lens.row);
+      sb.LensGridCol = static_cast<std::int16_t>(t.column);
+      grid.setRow(t.lens.row);
+      grid.setCol(t.column);
+      grid.setText(t.count);
+      break;
+    }
+    case StockCountKind::Frames: {
+      TextBox* boxes[] = {&st.Frm_LensFrames.Txt_FrameAdult65, &st.Frm_LensFrames.Txt_FrameAdult67,
+                          &st.Frm_LensFrames.Txt_FrameAdult70};
+      boxes[t.frame]->setText(t.count);
+      break;
+    }
+    case StockCountKind::FramesChild: {
+      TextBox* boxes[] = {&st.Frm_LensFrames.Txt_FrameChild57, &st.Frm_LensFrames.Txt_FrameChild61,
+                          &st.Frm_LensFrames.Txt_FrameChild65};
+      boxes[t.frame]->setText(t.count);
+      break;
+    }
+    case StockCountKind::None:
+      break;
+  }
+}
+
+// ======================================================== replay
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Fields of one open journal through the field reader, with two guards
+// against what unlocked appends of several stations can leave behind: the
+// blank or NUL-filled lines of an interrupted append are passed over between
+// records, and a last line without its line end (an append still being
+// written, or torn) is never applied.
+class JournalReader {
+ public:
+  JournalReader(Frm_Sightbin& sb, int fileNum) : sb_(sb), files_(sb.platform().files()), n_(fileNum) {
+    const std::string_view text = files_.pending(n_);
+    const std::size_t lastEnd = text.find_last_of("\r\n");
+    tail_ = lastEnd == std::string_view::npos ? text.size() : text.size() - lastEnd - 1;
+  }
+
+  // Passes over blanks, NULs and line ends before a record.
+  void skipToRecord() {
+    const std::string_view text = files_.pending(n_);
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\0' || isLineEnd(text[i]))) ++i;
+    if (i > 0) files_.skip(n_, i);
+  }
+
+  // The next field; torn() turns true when it came from the unfinished last line.
+  std::string next() {
+    const std::size_t left = files_.pending(n_).size();
+    if (tail_ > 0 && left <= tail_) torn_ = true;
+    return sb_.Get_Record(n_);
+  }
+  bool torn() const { return torn_; }
+
+ private:
+  Frm_Sightbin& sb_;
+  Files& files_;
+  int n_;
+  std::size_t tail_ = 0;  // bytes after the last line end
+  bool torn_ = false;
+};
+
+// Marks a replay as running for as long as it lasts, also when it unwinds.
+struct ReplayScope {
+  explicit ReplayScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ReplayScope() { flag_ = false; }
+  bool& flag_;
+};
+
+}  // namespace
+
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
+  if (sb.JournalReplaying) return;
+  ReplayScope scope(sb.JournalReplaying);
+  Files& files = sb.platform().files();
+  const bool network = JournalType != "LOCAL";
+  const std::string path = network ? sb.networkJournalPath() : sb.localJournalPath();
+
+  if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
+  const auto fail = [&](int number) {
+    if (!network) return;
+    sb.Lbl_NetworkJournalDown.setVisible(true);
+    sb.Lbl_Code.setCaption(std::to_string(number));
+  };
+
+  std::int16_t& fileNum = network ? sb.NetworkJournalFileNum : sb.JournalFileNum;
+  fileNum = static_cast<std::int16_t>(files.freeFile());
+  if (!files.open(fileNum, path, FileMode::Input)) {
+    fail(files.lastError() ? files.lastError() : 75);
+    return;
+  }
+  if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
+
+  JournalReader reader(sb, fileNum);
+  sb.EOF_Found = false;
+  reader.skipToRecord();
+  std::string kind = reader.next();
+  if (kind.find(kJournalHeaderMark) != std::string::npos) {
+    reader.skipToRecord();
+    kind = reader.next();
+  }
+
+  std::array<std::string, 12> f;
+  for (;;) {
+    if (reader.torn()) break;
+    const StockCountKind countKind = stockCountKind(kind);
+    if (countKind != StockCountKind::None) {
+      const int n = stockCountValueFields(countKind);
+      for (int i = 0; i < n; ++i) f[i] = reader.next();
+      if (reader.torn()) break;
+      writeStockCount(sb, locateStockCount(countKind, f.data()));
+    } else if (upperCase(kind) == "MEASUREMENT") {
+      for (int i = 0; i < 10; ++i) f[i] = reader.next();
+      if (reader.torn()) break;
+      if (takeMeasurements) {
+        if (sb.MeasurementsSaved < kMaxUnmatched) {
+          const int m = ++sb.MeasurementsSaved;
+          sb.UnMatchedSphereLeft[m] = val(f[0]);
+          sb.UnMatchedCylinderLeft[m] = val(f[1]);
+          sb.UnMatchedAxisLeft[m] = val(f[2]);
+          sb.UnMatchedNetPowerLeft[m] = val(f[3]);
+          sb.UnMatchedSphereEquLeft[m] = val(f[4]);
+          sb.UnMatchedSphereRight[m] = val(f[5]);
+          sb.UnMatchedCylinderRight[m] = val(f[6]);
+          sb.UnMatchedAxisRight[m] = val(f[7]);
+          sb.UnMatchedNetPowerRight[m] = val(f[8]);
+          sb.UnMatchedSphereEquRight[m] = val(f[9]);
+        }
+        sb.Txt_UnmatchedCount.setText(str(sb.MeasurementsSaved));
+      }
+    } else {
+      // A pair's position; anything that does not round to 1 or more ends
+      // the replay, as does the empty field at the end of the file.
+      const double value = val(kind);
+      const auto position = cint16(value);
+      if (!position) {
+        if (value > 0) fail(journal_error::Overflow);
+        break;
+      }
+      if (*position < 1) break;
+      for (int i = 0; i < 12; ++i) f[i] = reader.next();
+      if (reader.torn()) break;
+      if (*position > kMaxInventory) {
+        fail(journal_error::PositionBeyondTable);
+        break;
+      }
+      const auto person = clng(val(f[1]));
+      if (!person) {
+        fail(journal_error::Overflow);
+        break;
+      }
+      const int p = *position;
+      sb.InventoryPersonNr[p] = *person;
+      const std::string state = upperCase(f[0]);
+      if (state == "TRUE") {
+        sb.InventoryGivenOut[p] = true;
+      } else if (state == "FALSE") {
+        sb.InventoryGivenOut[p] = false;
+      } else {
+        const auto rejects = cint16(std::fabs(val(f[0])));
+        if (!rejects) {
+          fail(journal_error::Overflow);
+          break;
+        }
+        sb.InventoryRejects[p] = *rejects;
+      }
+    }
+    if (sb.EOF_Found) break;
+    reader.skipToRecord();
+    kind = reader.next();
+  }
+  files.close(fileNum);
+}
+
+void Frm_Sightbin::LoadJournalFile(const std::string& JournalType) {
+  // A replay asked for while the load runs (a refresh during one of its
+  // yields) would work on a half-built inventory; the load replays the
+  // journals itself when it has read the file. Replays outside the load
+  // never take measurement records: the load has taken each saved
+  // prescription once, and the save adds its own.
+  if (InventoryLoading) return;
+  replayJournal(*this, JournalType, false);
+}
+
+}  // namespace lv

@@ -1,0 +1,57 @@
+#pragma once
+// The dispensing journal: the records a station appends (give-outs,
+// returns, rejects, unmatched prescriptions, stock counts) and their replay
+// into the in-memory inventory. The main window's procedures Journal_AddRemove,
+// JournalMeasumentData and LoadJournalFile are declared with the window; the
+// pieces here are shared with the loader and testable on their own.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "inventory/inventory_file.h"
+#include "startup/frm_sightbin.h"
+
+namespace lv {
+
+// The file name of both journals.
+inline constexpr const char* kJournalFileName = "JournalFile.txt";
+// A field holding this text, as the very first field of a journal, is a header.
+inline constexpr const char* kJournalHeaderMark = "_JournalFileOrder";
+
+// Failure numbers shown in Lbl_Code besides those of the file service.
+namespace journal_error {
+constexpr int PositionBeyondTable = 9;  // a pair position above 32000
+constexpr int Overflow = 6;             // a number too large for its field
+}  // namespace journal_error
+
+// One eye of the entry panel as a give-out record carries it.
+struct PanelEye {
+  Variant sphere, cylinder;
+  std::int16_t axis = 0;
+  Variant netPower;
+  double sphereEqu = 0;
+};
+
+// The 13 fields of a give-out, return or reject record, without a line end:
+// position, state ("True", "False" or the reject count " 2"), person, then per
+// eye (left first) sphere, cylinder, axis "000", net power and the spherical
+// equivalent in brackets.
+std::string addRemoveRecordLine(std::int32_t position, const std::string& state, std::int32_t person,
+                                const PanelEye& left, const PanelEye& right);
+
+// "Measurement" and the ten entry-box texts (left sphere, cylinder, axis,
+// net power, spherical equivalent, then the right ones), blanks at the ends
+// removed; without a line end.
+std::string measurementRecordLine(const std::array<std::string, 10>& boxes);
+
+// Replays one journal ("LOCAL" exactly for the local one, anything else for
+// the network one). Measurement records enter the unmatched table only when
+// takeMeasurements is set. Does nothing while another replay runs.
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements);
+
+// Writes one stock count into its cell of the count windows (nothing when no
+// cell belongs to it); a lens cell becomes its grid's current cell and is
+// kept in LensGridRow / LensGridCol.
+void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& target);
+
+}  // namespace lv

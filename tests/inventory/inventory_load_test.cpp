@@ -1,0 +1,229 @@
+// Loading the inventory file: records, limits, count records and yields.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "inventory/inventory_fixture.h"
+
+namespace lv::test {
+namespace {
+
+using InventoryLoadTest = InventoryTest;
+
+TEST_F(InventoryLoadTest, LoadsPairsIntoTheirPositions) {
+  inventory("12,-1.25,-.50,90,0,+2.00,-0.75,180,2.25,0,1,0,0,1,L,21,scratched,a,b\r\n" + pair(3));
+  sb.Get_Readings();
+  EXPECT_TRUE(sb.InventoryLoaded);
+  ASSERT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.InventoryNr[1], 12);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[1], -1.25);
+  EXPECT_DOUBLE_EQ(sb.InventoryCylinderLeft[1], -0.5);
+  EXPECT_EQ(sb.InventoryAxisLeft[1], 90);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereRight[1], 2.0);
+  EXPECT_EQ(sb.InventoryAxisRight[1], 180);
+  EXPECT_DOUBLE_EQ(sb.InventoryAddRight[1], 2.25);
+  EXPECT_TRUE(sb.InventoryReaders[1]);
+  EXPECT_TRUE(sb.InventoryBifocal[1]);
+  EXPECT_FALSE(sb.InventorySunglasses[1]);
+  EXPECT_EQ(sb.InventoryPD[1], "L");
+  EXPECT_EQ(sb.InventoryRejects[1], 2);
+  EXPECT_EQ(sb.InventoryGender[1], 1);
+  EXPECT_EQ(sb.InventoryComment[1], "scratched");
+  EXPECT_EQ(sb.InventoryText19[1], "b");
+  EXPECT_FALSE(sb.InventoryGivenOut[1]);
+  EXPECT_EQ(sb.InventoryNr[2], 3);
+  EXPECT_TRUE(sb.LocationUsed[12]);
+  EXPECT_TRUE(sb.LocationUsed[3]);
+  EXPECT_FALSE(sb.LocationUsed[4]);
+  EXPECT_EQ(sb.HighestInventoryNr, 12);
+  EXPECT_EQ(sb.PublicMaximumLocations, 12);
+  EXPECT_EQ(sb.Txt_Status.text(), "  Loaded:  2");
+}
+
+TEST_F(InventoryLoadTest, EmptyOrMissingFileLoadsNothingButStillReplaysAndTotals) {
+  for (bool missing : {true, false}) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(w.InventoryLocation);
+    if (!missing) writeFile(w.InventoryLocation + "/Total_Inventory.txt", "");
+    writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 44) + "Reading,1.00,5\r\n");
+    w.Get_Readings();
+    EXPECT_EQ(w.InventoryCount, 0) << missing;
+    EXPECT_EQ(w.Txt_Status.text(), "  Loaded:  0");
+    EXPECT_TRUE(w.InventoryGivenOut[1]);
+    EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_Total.text(), "005");
+    EXPECT_EQ(st2.Frm_LensFrames.Txt_LensTotal(0).text(), "000");
+    EXPECT_TRUE(w.InventoryLoaded);
+    EXPECT_TRUE(std::filesystem::exists(w.InventoryLocation + "/AutoRefractorReadings.txt"));
+    EXPECT_TRUE(std::filesystem::exists(w.InventoryLocation + "/DiagnosticFile.txt"));
+  }
+}
+
+TEST_F(InventoryLoadTest, TrailingBlankLineChangesNothing) {
+  inventory(pair(1) + pair(2) + "\r\n");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.InventoryNr[3], 0);
+  EXPECT_EQ(sb.Txt_Status.text(), "  Loaded:  2");
+}
+
+TEST_F(InventoryLoadTest, HighestAllowableNumberEndsTheLoad) {
+  std::string text;
+  for (int bag = 1; bag <= 800; ++bag) text += pair(bag);
+  text += "Reading,1.50,9\r\n";
+  inventory(text);
+  st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("500");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 500);
+  EXPECT_EQ(sb.HighestInventoryNr, 500);
+  EXPECT_TRUE(sb.LocationUsed[500]);
+  EXPECT_FALSE(sb.LocationUsed[501]);
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(6).text(), "");  // the count record is not read
+  EXPECT_EQ(sb.Txt_Status.text(), "  Loaded:  500");
+}
+
+TEST_F(InventoryLoadTest, BagAboveTheHighestEndsTheLoadEvenWhenLowerOnesFollow) {
+  inventory(pair(10) + pair(20) + pair(21) + pair(5));
+  st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("20");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 2);
+  EXPECT_FALSE(sb.LocationUsed[5]);
+}
+
+TEST_F(InventoryLoadTest, ReadsAtMost32000Records) {
+  std::string text;
+  for (int bag = 1; bag <= 31999; ++bag) text += pair(bag);
+  // Record 32000 is a count record and is read; record 32001 is not.
+  inventory(text + "Reading,0.25,3\r\nReading,0.50,4\r\n");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 31999);
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(1).text(), "003");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(2).text(), "");
+}
+
+TEST_F(InventoryLoadTest, Exactly32000PairsAreReadWhole) {
+  std::string text;
+  for (int bag = 1; bag <= 32001; ++bag) text += pair(bag);
+  inventory(text);
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 32000);
+  EXPECT_EQ(sb.HighestInventoryNr, 32000);
+  EXPECT_EQ(sb.InventoryNr[32000], 32000);
+}
+
+TEST_F(InventoryLoadTest, DuplicateBagNumbersKeepTheirOwnPositions) {
+  inventory(pair(7, "1.00,0,0,0,1.00,0,0,0,0,0,0,0,0,S,0,first,,") +
+            pair(7, "2.00,0,0,0,2.00,0,0,0,0,0,0,0,0,S,0,second,,"));
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.InventoryComment[1], "first");
+  EXPECT_EQ(sb.InventoryComment[2], "second");
+  EXPECT_TRUE(sb.LocationUsed[7]);
+}
+
+TEST_F(InventoryLoadTest, ShortLastLineLeavesItsMissingFieldsEmpty) {
+  inventory(pair(1) + "2,-3.00,-1.00,45");
+  sb.Get_Readings();
+  ASSERT_EQ(sb.InventoryCount, 2);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[2], -3.0);
+  EXPECT_EQ(sb.InventoryAxisLeft[2], 45);
+  EXPECT_EQ(sb.InventoryAddLeft[2], 0);
+  EXPECT_FALSE(sb.InventoryBifocal[2]);
+  EXPECT_EQ(sb.InventoryPD[2], "");
+}
+
+TEST_F(InventoryLoadTest, ZeroOrOversizedBagIsLoadedButMarksNoLocation) {
+  inventory(pair(0) + pair(40000) + pair(9));
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 3);
+  EXPECT_EQ(sb.InventoryNr[1], 0);
+  EXPECT_EQ(sb.InventoryNr[2], 0);
+  EXPECT_FALSE(sb.LocationUsed[0]);
+  EXPECT_EQ(sb.HighestInventoryNr, 9);
+}
+
+TEST_F(InventoryLoadTest, CountRecordsFillTheCountWindows) {
+  inventory(pair(1) +
+            "LENS,2.5,-.5,4\r\n"
+            "LensChild,+8.00,0,2\r\n"
+            "Reading,1.50,9\r\n"
+            "READING,1.5,8\r\n"
+            "Reading,0.00,12\r\n"
+            "Frames,66,5\r\n"
+            "Frames,67,3\r\n"
+            "FramesChild,57,1234\r\n" +
+            pair(2));
+  sb.Get_Readings();
+  Frm_LensFrames& lf = st.Frm_LensFrames;
+  EXPECT_EQ(lf.MSF_LensInventory(0).textMatrix(15, 3), "004");
+  EXPECT_EQ(lf.MSF_LensInventory(2).textMatrix(33, 1), "002");
+  EXPECT_EQ(lf.MSF_LensInventory(2).row(), 33);  // the last lens cell written is current
+  EXPECT_EQ(sb.LensGridRow, 33);
+  EXPECT_EQ(sb.LensGridCol, 1);
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(6).text(), "009");  // "1.5" matched no cell
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(0).text(), "012");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_Total.text(), "021");
+  EXPECT_EQ(lf.Txt_FrameAdult67.text(), "003");
+  EXPECT_EQ(lf.Txt_FrameChild57.text(), "1234");
+  EXPECT_EQ(lf.Txt_FrameAdultTotal.text(), "003");
+  EXPECT_EQ(lf.Txt_LensTotal(0).text(), "004");
+  // The 66 mm frame still took its count field; the pair behind the count
+  // records sits at position 10, beyond the pairs loaded.
+  EXPECT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.InventoryNr[10], 2);
+  EXPECT_EQ(sb.InventoryNr[2], 0);
+}
+
+TEST_F(InventoryLoadTest, ReadingTotalCountsTheJournalsCounts) {
+  inventory(pair(1) + "Reading,1.00,5\r\nReading,2.00,7\r\n");
+  localJournal("Reading,1.00,2\r\nReading,3.00,1\r\n");
+  sb.Get_Readings();
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(4).text(), "002");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_Total.text(), "010");
+}
+
+TEST_F(InventoryLoadTest, StatusAdvancesAndTheLoopRunsPerPair) {
+  inventory(pair(1) + pair(2) + "Reading,1.00,5\r\n" + pair(3));
+  std::vector<std::string> seen;
+  sb.Tmr_RefreshPersonList.setInterval(1);
+  sb.Tmr_RefreshPersonList.onTimer = [&] { seen.push_back(sb.Txt_Status.text()); };
+  sb.Tmr_RefreshPersonList.setEnabled(true);
+  p.headless().setMsPerDoEvents(1);
+  sb.Get_Readings();
+  // One turn at the start, one per pair (not for the count record), one at the end.
+  EXPECT_EQ(seen, (std::vector<std::string>{"Loading...", " Loading...  1", " Loading...  2", " Loading...  4",
+                                            "  Loaded:  3"}));
+}
+
+TEST_F(InventoryLoadTest, EventsDuringTheLoadStartNoSecondLoadOrReplay) {
+  std::string text;
+  for (int bag = 1; bag <= 300; ++bag) text += pair(bag);
+  inventory(text);
+  enableNetwork();
+  networkJournal(addRemove(5, "True", 77));
+  int ticks = 0;
+  sb.Tmr_RefreshPersonList.setInterval(1000);
+  sb.Tmr_RefreshPersonList.onTimer = [&] {
+    ++ticks;
+    // What the refresh and a search do when the inventory is not loaded.
+    EXPECT_FALSE(sb.InventoryLoaded);
+    sb.Get_Readings();
+    sb.LoadJournalFile("NETWORK");
+    EXPECT_FALSE(sb.InventoryGivenOut[5]);  // no replay onto the half-built tables
+  };
+  sb.Tmr_RefreshPersonList.setEnabled(true);
+  p.headless().setMsPerDoEvents(20);
+  sb.Get_Readings();
+  EXPECT_GT(ticks, 3);
+  EXPECT_EQ(sb.InventoryCount, 300);
+  EXPECT_TRUE(sb.InventoryGivenOut[5]);
+  EXPECT_EQ(sb.InventoryPersonNr[5], 77);
+  EXPECT_FALSE(sb.InventoryLoading);
+  EXPECT_TRUE(sb.InventoryLoaded);
+}
+
+}  // namespace
+}  // namespace lv::test

@@ -1,0 +1,308 @@
+// Writing and replaying the dispensing journals.
+#include "inventory/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "inventory/inventory_fixture.h"
+
+namespace lv::test {
+namespace {
+
+class JournalTest : public InventoryTest {
+ protected:
+  // Ten pairs, loaded, with no journal yet.
+  void load(const std::string& local = "", const std::string& network = "") {
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    inventory(text);
+    if (!local.empty()) localJournal(local);
+    if (!network.empty()) networkJournal(network);
+    sb.Get_Readings();
+  }
+  std::string localBytes() { return readBytes(dataFile("JournalFile.txt")); }
+};
+
+// ======================================================== replay rules
+
+TEST_F(JournalTest, EmptyOrHeaderOnlyJournalChangesNothing) {
+  for (const std::string& journal : {std::string(""), std::string("_JournalFileOrder\r\n"),
+                                    std::string("x_JournalFileOrder_v2\r\n")}) {
+    localJournal(journal);
+    sb.LoadJournalFile("LOCAL");
+    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(sb.InventoryGivenOut[k]);
+  }
+}
+
+TEST_F(JournalTest, HeaderIsSkippedAndTheRecordsBehindItApply) {
+  load("_JournalFileOrder\r\n" + addRemove(2, "True", 8));
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_EQ(sb.InventoryPersonNr[2], 8);
+}
+
+TEST_F(JournalTest, TheLastRecordOfAPairWins) {
+  load(addRemove(1, "True", 5) + addRemove(1, "False", 0) +  // give-out then return
+       addRemove(2, "False", 0) + addRemove(2, "True", 6));  // the reverse
+  EXPECT_FALSE(sb.InventoryGivenOut[1]);
+  EXPECT_EQ(sb.InventoryPersonNr[1], 0);
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_EQ(sb.InventoryPersonNr[2], 6);
+}
+
+TEST_F(JournalTest, StatesAreCaseBlindAndOtherTextIsARejectCount) {
+  load(addRemove(1, "true", 3) + addRemove(2, "TRUE", 4) + addRemove(3, "True", 9) + addRemove(3, " 3", 11) +
+       addRemove(4, "-2", 12) + addRemove(5, "fAlSe", 0));
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_TRUE(sb.InventoryGivenOut[3]);  // a reject leaves the given-out flag as it was
+  EXPECT_EQ(sb.InventoryRejects[3], 3);
+  EXPECT_EQ(sb.InventoryPersonNr[3], 11);
+  EXPECT_EQ(sb.InventoryRejects[4], 2);
+  EXPECT_FALSE(sb.InventoryGivenOut[4]);
+  EXPECT_FALSE(sb.InventoryGivenOut[5]);
+}
+
+TEST_F(JournalTest, ZeroEmptyOrTextKindEndsTheReplay) {
+  for (const std::string stop : {"0,True,1\r\n", ",True,1\r\n", "abc,True,1\r\n", "-4,True,1\r\n"}) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(w.InventoryLocation);
+    writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 1) + stop + addRemove(2, "True", 2));
+    w.LoadJournalFile("LOCAL");
+    EXPECT_TRUE(w.InventoryGivenOut[1]) << stop;
+    EXPECT_FALSE(w.InventoryGivenOut[2]) << stop;
+  }
+}
+
+TEST_F(JournalTest, LocalFailuresShowNothing) {
+  sb.Lbl_NetworkJournalDown.setVisible(false);  // as designed
+  load(addRemove(1, "True", 1) + addRemove(32001, "True", 2) + addRemove(3, "True", 3));
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+  EXPECT_FALSE(sb.InventoryGivenOut[3]);
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
+}
+
+TEST_F(JournalTest, NetworkFailuresShowTheirNumber) {
+  struct Case {
+    std::string bad;
+    const char* code;
+  };
+  const Case cases[] = {
+      {addRemove(32001, "True", 2), "9"},
+      {addRemove(40000, "True", 2), "6"},
+      {addRemove(3, "40000", 2), "6"},
+      {"3,True,99999999999,0,0,0,0,0,0,0,0,0,0\r\n", "6"},
+  };
+  enableNetwork();
+  load();
+  for (const Case& c : cases) {
+    networkJournal(addRemove(1, "True", 1) + c.bad + addRemove(4, "True", 4));
+    sb.InventoryGivenOut[1] = sb.InventoryGivenOut[4] = false;
+    sb.LoadJournalFile("NETWORK");
+    EXPECT_TRUE(sb.InventoryGivenOut[1]) << c.bad;
+    EXPECT_FALSE(sb.InventoryGivenOut[4]) << c.bad;
+    EXPECT_TRUE(sb.Lbl_NetworkJournalDown.visible()) << c.bad;
+    EXPECT_EQ(sb.Lbl_Code.caption(), c.code) << c.bad;
+  }
+  // A good replay hides the label; the code stays until the next failure.
+  networkJournal(addRemove(4, "True", 4));
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
+  EXPECT_EQ(sb.Lbl_Code.caption(), "6");
+}
+
+TEST_F(JournalTest, MissingNetworkFolderShows76AndWritesStillReachTheLocalJournal) {
+  enableNetwork(false);
+  load();
+  EXPECT_TRUE(sb.Lbl_NetworkJournalDown.visible());
+  EXPECT_EQ(sb.Lbl_Code.caption(), "76");
+  sb.SelectedRecord = 3;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[3] = 15;
+  sb.Journal_AddRemove();
+  EXPECT_EQ(localBytes(), "3,True,15,0.00,0.00,000,0.00,(0.00),0.00,0.00,000,0.00,(0.00)\r\n");
+  EXPECT_TRUE(p.messageBoxes().empty());
+  sb.Lbl_Code.setCaption("");
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(sb.Lbl_Code.caption(), "76");
+}
+
+TEST_F(JournalTest, MissingNetworkFileShows53) {
+  enableNetwork();
+  load();
+  EXPECT_TRUE(sb.Lbl_NetworkJournalDown.visible());
+  EXPECT_EQ(sb.Lbl_Code.caption(), "53");
+}
+
+TEST_F(JournalTest, NetworkJournalHasTheLastWord) {
+  enableNetwork();
+  load(addRemove(1, "True", 5) + addRemove(2, "False", 0), addRemove(1, "False", 0) + addRemove(2, "True", 9));
+  EXPECT_FALSE(sb.InventoryGivenOut[1]);
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_EQ(sb.InventoryPersonNr[2], 9);
+}
+
+TEST_F(JournalTest, LensRecordOfPlusSevenSelectsTheHighPowerGrid) {
+  load("Lens,+7.00,-0.25,3\r\nFrames,70,2\r\nReading,4.75,1\r\n");
+  EXPECT_EQ(st.Frm_LensFrames.MSF_LensInventory(2).textMatrix(37, 2), "003");
+  EXPECT_EQ(sb.LensGridRow, 37);
+  EXPECT_EQ(sb.LensGridCol, 2);
+  EXPECT_EQ(st.Frm_LensFrames.Txt_FrameAdult70.text(), "002");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(19).text(), "001");
+}
+
+TEST_F(JournalTest, FullUnmatchedTableDropsMeasurementsAndGoesOn) {
+  std::string journal;
+  for (int i = 0; i < 2001; ++i) journal += measurement(i == 1999 ? "-4.75" : "-1.25");
+  load(journal + addRemove(6, "True", 60));
+  EXPECT_EQ(sb.MeasurementsSaved, 2000);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2000");
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -4.75);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedCylinderLeft[1], -0.5);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedAxisLeft[1], 90);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereRight[1], -2.0);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereEquRight[1], -2.0);
+  EXPECT_TRUE(sb.InventoryGivenOut[6]);
+}
+
+// ======================================================== unmatched prescriptions taken once
+
+TEST_F(JournalTest, MeasurementsComeFromTheLocalJournalWhenTheNetworkIsOff) {
+  load(measurement() + measurement("-2.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2");
+  sb.LoadJournalFile("LOCAL");
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+}
+
+TEST_F(JournalTest, MeasurementsComeFromTheNetworkJournalWhenItIsOn) {
+  enableNetwork();
+  load(measurement(), measurement() + measurement("-3.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], -3.0);
+  sb.LoadJournalFile("NETWORK");  // a refresh
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+}
+
+// ======================================================== damaged journals
+
+TEST_F(JournalTest, TornLastLineIsNotApplied) {
+  enableNetwork();
+  const std::string torn = "4,True,44,0.00,0.00";  // an append still being written
+  load(addRemove(1, "True", 1) + torn, addRemove(2, "True", 2) + "5,Tr");
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+  EXPECT_FALSE(sb.InventoryGivenOut[4]);
+  EXPECT_EQ(sb.InventoryPersonNr[4], 0);
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_FALSE(sb.InventoryGivenOut[5]);
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
+  // Once the line is complete, the next replay applies it.
+  networkJournal(addRemove(2, "True", 2) + addRemove(5, "True", 55));
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_TRUE(sb.InventoryGivenOut[5]);
+}
+
+TEST_F(JournalTest, TornLastCountOrMeasurementIsNotApplied) {
+  load(measurement() + "Reading,1.00,5\r\nReading,2.00,");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(4).text(), "005");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(8).text(), "");
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+}
+
+TEST_F(JournalTest, BlankAndNulLinesArePassedOver) {
+  const std::string nuls(40, '\0');
+  const std::string journal = addRemove(1, "True", 1) + "\r\n" + "   \r\n" + addRemove(2, "True", 2) + nuls + "\r\n" +
+                              addRemove(3, "True", 3) + nuls + addRemove(4, "True", 4) + "\r\n\r\n";
+  enableNetwork();
+  load(journal, journal);
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(sb.InventoryGivenOut[k]) << k;
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
+}
+
+TEST_F(JournalTest, TrailingNulsWithoutLineEndEndTheReplayQuietly) {
+  load(addRemove(1, "True", 1) + std::string(16, '\0'));
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+}
+
+// ======================================================== writing
+
+TEST_F(JournalTest, GiveOutRecordCarriesThePanelValues) {
+  load();
+  sb.SelectedRecord = 7;
+  sb.PendingJournalState = " 2";
+  sb.InventoryPersonNr[7] = 123;
+  sb.LeftSphereRead = -1.125;
+  sb.LeftCylinderRead = -0.5;
+  sb.LeftAxisRead = 5;
+  sb.LeftReadingPower = 1.0;
+  sb.LeftSphereEqu = -1.375;
+  sb.RightSphereRead = 0.5;
+  sb.RightAxisRead = 175;
+  sb.RightSphereEqu = 0.5;
+  sb.Journal_AddRemove();
+  EXPECT_EQ(localBytes(), "7, 2,123,-1.13,-0.50,005,1.00,(-1.38),0.50,0.00,175,0.00,(0.50)\r\n");
+}
+
+TEST_F(JournalTest, MeasurementRecordCarriesTheBoxTexts) {
+  load();
+  sb.Txt_Sphere_Left.setText("  -1.25 ");
+  sb.Txt_Cylinder_Left.setText("-0.50");
+  sb.Txt_Axis_Left.setText("90");
+  sb.Txt_Sphere_Right.setText("+2.00");
+  sb.JournalMeasumentData();
+  EXPECT_EQ(localBytes(), "Measurement,-1.25,-0.50,90,,,+2.00,,,,\r\n");
+}
+
+TEST_F(JournalTest, RecordsAreAppendedAndBothJournalsGetThem) {
+  const std::string folder = enableNetwork();
+  load(addRemove(9, "True", 1), addRemove(9, "True", 1));
+  sb.SelectedRecord = 2;
+  sb.PendingJournalState = "True";
+  sb.Journal_AddRemove();
+  sb.PendingJournalState = "False";
+  sb.Journal_AddRemove();
+  const std::string rec = ",0,0.00,0.00,000,0.00,(0.00),0.00,0.00,000,0.00,(0.00)\r\n";
+  const std::string expected = addRemove(9, "True", 1) + "2,True" + rec + "2,False" + rec;
+  EXPECT_EQ(localBytes(), expected);
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"), expected);
+  EXPECT_FALSE(p.files().isOpen(sb.JournalFileNum));
+}
+
+TEST_F(JournalTest, LocalJournalNotWritableIsToldAndTheNetworkStillGetsTheRecord) {
+  const std::string folder = enableNetwork();
+  load();
+  sb.InventoryLocation = p.root() + "/gone";  // the data folder has disappeared
+  sb.SelectedRecord = 4;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[4] = 31;
+  sb.Journal_AddRemove();
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_NE(p.messageBoxes()[0].text.find(p.root() + "/gone/JournalFile.txt"), std::string::npos);
+  EXPECT_NE(p.messageBoxes()[0].text.find("NOT saved"), std::string::npos);
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"),
+            "4,True,31,0.00,0.00,000,0.00,(0.00),0.00,0.00,000,0.00,(0.00)\r\n");
+
+  sb.LanguageNumber = 2;
+  sb.Txt_Sphere_Left.setText("-1.00");
+  sb.JournalMeasumentData();
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_NE(p.messageBoxes()[1].text.find("NO se guard"), std::string::npos);
+}
+
+TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {
+  EXPECT_EQ(addRemoveRecordLine(31999, "False", 0, PanelEye{}, PanelEye{-6.0, -2.75, 180, 0.625, -7.375}),
+            "31999,False,0,0.00,0.00,000,0.00,(0.00),-6.00,-2.75,180,0.63,(-7.38)");
+}
+
+TEST(JournalRecordTest, MeasurementFieldWithACommaIsQuoted) {
+  EXPECT_EQ(measurementRecordLine({"1,5", "", "", "", "", "", "", "", "", ""}),
+            "Measurement,\"1,5\",,,,,,,,,");
+}
+
+}  // namespace
+}  // namespace lv::test
