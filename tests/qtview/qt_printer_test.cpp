@@ -1,0 +1,71 @@
+// The Qt printer writing a PDF (as it does where no printer is installed).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "qtview/qt_printer.h"
+
+namespace lv::qt {
+namespace {
+
+struct OpenedLauncher : Launcher {
+  std::vector<std::string> opened;
+  LaunchResult openInTextEditor(const std::string&) override { return {}; }
+  LaunchResult openDocument(const std::string& path) override {
+    opened.push_back(path);
+    return {};
+  }
+  LaunchResult openWebAddress(const std::string&) override { return {}; }
+  LaunchResult runScript(const std::string&, const std::string&) override { return {}; }
+};
+
+TEST(QtPrinterTest, WritesAPdfInTheFolderAndOpensIt) {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "test_qtview";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  QString folder = QStringLiteral(LV_BINARY_DIR "/printouts");
+  QDir(folder).removeRecursively();
+  OpenedLauncher launcher;
+  QtPrinter printer(launcher, folder.toStdString());
+  printer.setPdfOnly(true);
+  printer.setFontName("Courier New");
+  printer.setFontSize(10);
+  printer.print("Pick list", false);
+  printer.print(" - page 1");
+  printer.setFontBold(true);
+  for (int i = 0; i < 120; ++i) printer.print("Line " + std::to_string(i));  // runs onto a second page
+  printer.setOrientation(2);
+  printer.newPage();
+  printer.print("Landscape");
+  EXPECT_TRUE(launcher.opened.empty());  // nothing opens before the end of the document
+  printer.endDoc();
+
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(launcher.opened[0], printer.lastPdf());
+  QFileInfo pdf(QString::fromStdString(printer.lastPdf()));
+  EXPECT_EQ(pdf.absolutePath(), QFileInfo(folder).absoluteFilePath());
+  EXPECT_GT(pdf.size(), 500);
+  EXPECT_EQ(printer.pagesPrinted(), 3);
+  QFile f(pdf.absoluteFilePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+
+  // An end of document with nothing printed does nothing.
+  printer.endDoc();
+  EXPECT_EQ(launcher.opened.size(), 1u);
+  // Printer names have no duplicates; an unknown name is refused.
+  std::vector<std::string> names = printer.printerNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  EXPECT_FALSE(printer.selectPrinter("no such printer"));
+}
+
+}  // namespace
+}  // namespace lv::qt
