@@ -504,6 +504,8 @@ class Frm_Sightbin : public Form {
   // The field reader on this window's EOF_Found.
   std::string Get_Record(int InFile);
   bool FileExists(const std::string& path);
+  // The menu item "&Options": the options window from the menu (startup/frm_program_options.cpp).
+  void SetOptions_Click();
 
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own

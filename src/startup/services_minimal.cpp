@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
+#include "startup/options_file.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -72,29 +73,37 @@ void Frm_Sightbin::wireMatching() {
   Chk_BlindLeft.onClick = [this] { Chk_BlindLeft_Click(); };
 }
 
-// -- options file and serial set-up
-std::string Frm_Sightbin::optionsFilePath() {
-  std::string folder = joinPath(joinPath(platform().folders().allUsers(), "Application Data"), "Specvault");
-  return joinPath(folder, "Eyestock-Options.txt");
+// -- options window: tolerance presets and the two closing buttons
+void Frm_ProgramOptions::Cmd_DefaultsDev2_Click() {}
+void Frm_ProgramOptions::Cmd_DefaultsDev4_Click() {}
+void Frm_ProgramOptions::Cmd_DefaultsTimes2_Click() {}
+void Frm_ProgramOptions::Cmd_ExactMatch_Click() {}
+void Frm_ProgramOptions::Cmd_MAX_Click() {}
+void Frm_ProgramOptions::Cmd_RestoreDefaults_Click() {}
+void Frm_ProgramOptions::Txt_Max_Sphere_Overage_Change() {}
+void Frm_ProgramOptions::Txt_Max_Cylinder_Overage_Change() {}
+void Frm_ProgramOptions::Txt_Axis_Deviation_Change() {}
+void Frm_ProgramOptions::Txt_Max_Cylinder_Change() {}
+void Frm_ProgramOptions::Txt_Min_Sphere_Change() {}
+void Frm_ProgramOptions::Txt_CutBack_Change() {}
+void Frm_ProgramOptions::LockToleranceBoxes(bool) {}
+// The least CONTINUE: during the first load it writes the options file, so
+// the start-up can read it again; then the window closes. Applying the
+// settings to the main window comes with the full CONTINUE.
+void Frm_ProgramOptions::Cmd_Continue_Click() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  main.ProgramOptionsFlag = false;
+  if (main.FirstLoad || SaveOptionsRequested) writeOptionsFile(station_, composeOptionsLine());
+  main.SkipSearch = false;
+  Showing = false;
+  hide();
 }
-Frm_Sightbin::OptionsLoad Frm_Sightbin::loadOptionsOnce() {
-  Files& files = platform().files();
-  Filenum = static_cast<std::int16_t>(files.freeFile());
-  if (!files.open(Filenum, optionsFilePath(), FileMode::Input)) return OptionsLoad::Retry;
-  return OptionsLoad::Done;
+void Frm_ProgramOptions::Cmd_SaveContinue_Click() {
+  SaveOptionsRequested = true;
+  Cmd_Continue_Click();
 }
-void Frm_Sightbin::OpenSerialPort() { platform().serial().setPortOpen(true); }
 
 // -- the other windows
-Frm_ProgramOptions::Frm_ProgramOptions(Station& station)
-    : Form(station.platform().loop(), "Frm_ProgramOptions"), station_(station) {}
-void Frm_ProgramOptions::initializeComponent() {
-  setCaption("Program Options");
-  move(0, 0, 13245, 11040);
-  Txt_HighestInventoryNumber.setText("32000");
-  Txt_NetworkJournalPath.setText("C:\\NetworkJournal");
-}
-
 Frm_Autorefractor::Frm_Autorefractor(Station& station)
     : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
 void Frm_Autorefractor::initializeComponent() {

@@ -1,0 +1,49 @@
+#pragma once
+// The autorefractor models the station can talk to: per model its keyword in
+// the options file, the serial line settings, what the main window's
+// reading-number controls do, and how the options window offers it.
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// What a model does to the main window's Lbl_ReadingNr and Txt_ReadingNr.
+enum class ReadingNrDisplay { Unchanged, Shown, Hidden };
+
+struct AutorefractorModel {
+  std::string keyword;         // options-file keyword, in capitals
+  std::string optionName;      // the options window's option button
+  std::string caption;         // that button's caption
+  std::string toolTip;         // that button's tooltip ("" for none)
+  std::string lineSettings;    // serial settings text; "" leaves the port's own
+  bool forcesPortOne = false;  // the model always uses port 1
+  // The reading-number controls when the model is applied at start-up, and
+  // when the options window's CONTINUE applies it (the two differ for some
+  // models).
+  ReadingNrDisplay startupReadingNr = ReadingNrDisplay::Unchanged;
+  ReadingNrDisplay continueReadingNr = ReadingNrDisplay::Unchanged;
+  // Shown on the main window after "Autorefractor Using is: " once CONTINUE
+  // applies the model.
+  std::string labelText;
+  // Place of the option button in the options window's model frame.
+  int column = 0, row = 0;
+  // Written into the options file after the keyword (some readers of the file
+  // expect the padded form).
+  int keywordPadding = 0;
+};
+
+// The keyword of the "no autorefractor" choice.
+inline const std::string kNoAutorefractor = "NONE";
+
+// Every model, in the order the start-up compares keywords; the last entry is
+// the "None" choice.
+const std::vector<AutorefractorModel>& AutorefractorModelTable();
+
+// The model with this keyword (exact comparison); nullptr when none has it.
+// "NONE" finds the "None" entry.
+const AutorefractorModel* findAutorefractorModel(const std::string& keyword);
+
+// The model offered by the option button of that name; nullptr when none.
+const AutorefractorModel* findAutorefractorModelByOption(const std::string& optionName);
+
+}  // namespace lv
