@@ -104,7 +104,7 @@ TEST_F(InventoryLoadTest, ReadsAtMost32000Records) {
   EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(2).text(), "");
 }
 
-TEST_F(InventoryLoadTest, Exactly32000PairsAreReadWhole) {
+TEST_F(InventoryLoadTest, A32001stPairIsNotRead) {
   std::string text;
   for (int bag = 1; bag <= 32001; ++bag) text += pair(bag);
   inventory(text);
