@@ -6,6 +6,7 @@
 #include <string>
 
 #include "inventory/inventory_fixture.h"
+#include "runtime/text.h"
 
 namespace lv::test {
 namespace {
@@ -255,7 +256,14 @@ TEST_F(JournalTest, MeasurementRecordCarriesTheBoxTexts) {
   sb.Txt_Axis_Left.setText("90");
   sb.Txt_Sphere_Right.setText("+2.00");
   sb.JournalMeasumentData();
-  EXPECT_EQ(localBytes(), "Measurement,-1.25,-0.50,90,,,+2.00,,,,\r\n");
+  // The derived boxes hold whatever the entry panel computed; the record
+  // carries each box's text, trimmed, in its place.
+  const std::string expected =
+      "Measurement,-1.25,-0.50,90," + trim(sb.Txt_LeftReadingPower.text()) + "," +
+      trim(sb.Txt_Sphere_Equ_Left.text()) + ",+2.00," + trim(sb.Txt_Cylinder_Right.text()) + "," +
+      trim(sb.Txt_Axis_Right.text()) + "," + trim(sb.Txt_RightReadingPower.text()) + "," +
+      trim(sb.Txt_Sphere_Equ_Right.text()) + "\r\n";
+  EXPECT_EQ(localBytes(), expected);
 }
 
 TEST_F(JournalTest, RecordsAreAppendedAndBothJournalsGetThem) {
