@@ -276,14 +276,14 @@ class TextBoxBinding : public Binding {
       });
       new Filter(multi_, [this](QEvent* e) { return e->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(e)); });
       trackClicks(multi_->viewport(), [this] { run([this] { tb_.userClick(); }); },
-                  [this] { run([this] { tb_.userDblClick(); }); });
+                  [this] { run([this] { tb_.userDblClickAfterClick(); }); });
     } else {
       line_ = new QLineEdit(parent);
       line_->setFrame(true);
       setWidget(line_);
       QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& t) { edited(t); });
       new Filter(line_, [this](QEvent* e) { return e->type() == QEvent::KeyPress && key(static_cast<QKeyEvent*>(e)); });
-      trackClicks(line_, [this] { run([this] { tb_.userClick(); }); }, [this] { run([this] { tb_.userDblClick(); }); });
+      trackClicks(line_, [this] { run([this] { tb_.userClick(); }); }, [this] { run([this] { tb_.userDblClickAfterClick(); }); });
     }
   }
 
@@ -426,7 +426,7 @@ class LabelBinding : public Binding {
     label_ = new QLabel(w.content());
     label_->setTextFormat(Qt::PlainText);
     setWidget(label_);
-    trackClicks(label_, [this] { run([this] { l_.userClick(); }); }, [this] { run([this] { l_.userDblClick(); }); });
+    trackClicks(label_, [this] { run([this] { l_.userClick(); }); }, [this] { run([this] { l_.userDblClickAfterClick(); }); });
   }
   void sync(Prop what) override {
     if (what == Prop::Caption)
@@ -612,7 +612,7 @@ class ListBoxBinding : public Binding {
     QObject::connect(view_, &QListView::doubleClicked, [this](const QModelIndex& i) {
       suppressClick_ = true;
       int row = i.row();
-      if (run([this, row] { lb_.userDblClick(row); }) && live()) syncSelection();
+      if (run([this, row] { lb_.userDblClickAfterClick(row); }) && live()) syncSelection();
     });
     // Keys that move the selection (arrows, Page Down, ...) select like a click.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
@@ -791,7 +791,7 @@ class GridBinding : public Binding {
     QObject::connect(view_, &QTableView::doubleClicked, [this](const QModelIndex& i) {
       suppressClick_ = true;
       int r = i.row(), c = i.column();
-      if (run([this, r, c] { g_.userDblClick(r, c); }) && live()) syncCurrent();
+      if (run([this, r, c] { g_.userDblClickAfterClick(r, c); }) && live()) syncCurrent();
     });
     // Moving the current cell with the keys moves the grid's.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,

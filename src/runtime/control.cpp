@@ -334,6 +334,11 @@ void TextBox::userDblClick() {
   if (onDblClick) onDblClick();
 }
 
+void TextBox::userDblClickAfterClick() {
+  touch();
+  if (enabled() && onDblClick) onDblClick();
+}
+
 // ---------------------------------------------------------------- Label
 
 Label::Label(Form& form, std::string name, int index) : Control(form, std::move(name), index) {}
@@ -405,6 +410,11 @@ void Label::userDblClick() {
   if (!enabled()) return;
   if (onClick) onClick();
   if (onDblClick) onDblClick();
+}
+
+void Label::userDblClickAfterClick() {
+  touch();
+  if (enabled() && onDblClick) onDblClick();
 }
 
 // ---------------------------------------------------------------- CheckBox
@@ -788,6 +798,11 @@ void ListBox::userDblClick(int i) {
   userClick(i);
   if (onDblClick) onDblClick();
 }
+void ListBox::userDblClickAfterClick(int i) {
+  touch();
+  if (!enabled() || i < 0 || i >= lines_.size()) return;
+  if (onDblClick) onDblClick();
+}
 void ListBox::userScroll(int top) { setTopIndex(top); }
 
 // ---------------------------------------------------------------- ComboBox
@@ -1104,6 +1119,10 @@ void Grid::userClick(int r, int c) {
     }
   }
   if (onClick) onClick();
+}
+void Grid::userDblClickAfterClick(int r, int c) {
+  touch();
+  if (enabled() && r >= 0 && c >= 0 && r < rows_ && c < cols_ && onDblClick) onDblClick();
 }
 void Grid::userDblClick(int r, int c) {
   userClick(r, c);

@@ -241,6 +241,9 @@ class TextBox : public Control {
   // A click / double-click into the box.
   void userClick();
   void userDblClick();
+  // The second half of a real double-click, whose first click was already
+  // delivered (the Qt view): only the double-click handler runs.
+  void userDblClickAfterClick();
 
   void resetToDefault() override;
 
@@ -277,6 +280,7 @@ class Label : public Control {
   std::function<void()> onChange;
   void userClick();
   void userDblClick();
+  void userDblClickAfterClick();
   void resetToDefault() override;
 
  private:
@@ -449,6 +453,7 @@ class ListBox : public Control {
   // line already selected).
   void userClick(int i);
   void userDblClick(int i);
+  void userDblClickAfterClick(int i);
   void userScroll(int top);
   void resetToDefault() override;
 
@@ -563,6 +568,7 @@ class Grid : public Control {
   // A person clicks a cell: moves there, then onClick.
   void userClick(int r, int c);
   void userDblClick(int r, int c);
+  void userDblClickAfterClick(int r, int c);
   void resetToDefault() override;
 
  private:

@@ -123,6 +123,9 @@ class ControlsForm : public Form {
     Cmd.onClick = [this] { ++events["Cmd_Click"]; };
     Lst.onClick = [this] { ++events["Lst_Click"]; };
     Lst.onScroll = [this] { ++events["Lst_Scroll"]; };
+    Lst.onDblClick = [this] { ++events["Lst_DblClick"]; };
+    Txt.onClick = [this] { ++events["Txt_Click"]; };
+    Txt.onDblClick = [this] { ++events["Txt_DblClick"]; };
     Cbo.onClick = [this] { ++events["Cbo_Click"]; };
     Grd.onClick = [this] { ++events["Grd_Click"]; };
     Grd.onEnterCell = [this] { ++events["Grd_EnterCell"]; };
@@ -292,6 +295,25 @@ TEST_F(QtViewTest, ListBoxIsAViewOnTheRuntimeList) {
   form.Lst.clear();
   QApplication::processEvents();
   EXPECT_EQ(view->model()->rowCount(), 0);
+}
+
+TEST_F(QtViewTest, ADoubleClickIsOneClickThenOneDoubleClick) {
+  auto* view = widget<QListView>(form.Lst);
+  form.Lst.addItem("00012");
+  form.Lst.addItem("00013");
+  QApplication::processEvents();
+  QPoint line = view->visualRect(view->model()->index(1, 0)).center();
+  // A person's double-click: the first click, then the double-click event.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line);
+  EXPECT_EQ(events("Lst_Click"), 1);
+  EXPECT_EQ(events("Lst_DblClick"), 1);
+
+  QWidget* box = window->widget(form.Txt);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+  QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+  EXPECT_EQ(events("Txt_Click"), 1);
+  EXPECT_EQ(events("Txt_DblClick"), 1);
 }
 
 TEST_F(QtViewTest, ComboGridAndMenuTakeAPersonsChoice) {
