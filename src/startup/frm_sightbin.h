@@ -277,6 +277,9 @@ class Frm_Sightbin : public Form {
   TextBox Txt_RightAdd{*this, "Txt_RightAdd"};
   TextBox Txt_Sphere_Equ_Left{*this, "Txt_Sphere_Equ_Left"};
   TextBox Txt_Sphere_Equ_Right{*this, "Txt_Sphere_Equ_Right"};
+  Label Lbl_Sphere_Equ_Left{*this, "Lbl_Sphere_Equ_Left"};
+  Label Lbl_Sphere_Equ_Right{*this, "Lbl_Sphere_Equ_Right"};
+  Line Line1{*this, "Line1"};  // the divider between the eye columns
   Label Lbl_Left_Prescription{*this, "Lbl_Left_Prescription"};
   Label Lbl_Right_Prescription{*this, "Lbl_Right_Prescription"};
   Label Lbl_LeftConfidenceValue{*this, "Lbl_LeftConfidenceValue"};
