@@ -20,6 +20,7 @@ void Frm_Sightbin::initializeComponent() {
   wireStartup();
   wireInventory();
   wireMatching();
+  wireReversal();
   wireOutput();
   wireAutorefractor();
   wireUi();

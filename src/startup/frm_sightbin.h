@@ -510,14 +510,19 @@ class Frm_Sightbin : public Form {
   // The menu item "&Options": the options window from the menu (startup/frm_program_options.cpp).
   void SetOptions_Click();
 
+  // ======================================================== eye-column reversal and HOME (matching/layout_reversal.cpp)
+  void Cmd_Flip_Click();  // the "<-Reverse->" button
+  void flipleft();        // exchanges the left edges of the eye twins
+  void TabIndexleft();    // tab order, left eye first
+  void TabIndexRight();   // tab order, right eye first
+  void Cmd_Sizer_Click(); // HOME
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
   void SendInitString();            // device exchange of one autorefractor model
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
-  void TabIndexleft();              // tab order, left eye first
-  void TabIndexRight();
   void FillInventoryLists();        // the two inventory lists
   void RefreshPersonsList();        // the persons list
   void Get_Readings();              // loads the inventory and replays the journals
@@ -547,6 +552,7 @@ class Frm_Sightbin : public Form {
   void wireOutput();
   void wireAutorefractor();
   void wireUi();
+  void wireReversal();       // matching/layout_reversal.cpp
 
   // The options load of the start-up, with its retry procedure.
   enum class OptionsLoad { Done, Retry };

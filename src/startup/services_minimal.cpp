@@ -50,8 +50,6 @@ void Frm_LensFrames::ComputeTotalLensFrames(int Index) {
 }
 
 // -- matching
-void Frm_Sightbin::TabIndexleft() {}
-void Frm_Sightbin::TabIndexRight() {}
 void Frm_Sightbin::Cmd_Search_Click() {
   countSearch();
   if (!InventoryLoaded) Get_Readings();
