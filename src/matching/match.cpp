@@ -1,0 +1,341 @@
+// The pure judgement of a pair: eye scores, dispensing rules, filters,
+// closeness and the result line.
+#include "matching/match.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "runtime/text.h"
+
+namespace lv {
+
+namespace {
+
+const std::string kFlagTexts[] = {"", " -NONE", " -Match", " -Equiv"};
+
+// Powers in the result line: at least one digit before the point.
+std::string power(double v) { return formatNumber(v, "#0.00"); }
+
+// The pair's net power for one eye.
+double netPower(const LensEye& e) { return e.sphere + e.add + e.cylinder / 2; }
+
+// Axis points from an axis difference: small cylinders barely care about the
+// axis, strong ones a lot. Halves go to the even neighbour.
+double axisPoints(double patientCylinder, std::int16_t difference) {
+  const double c = std::fabs(patientCylinder);
+  if (c <= 2) return std::nearbyint(difference * 0.05);
+  if (c <= 3) return std::nearbyint(difference * 0.5);
+  return difference;
+}
+
+std::string lensLetters(const PairView& p) {
+  return TrueFalse(p.sunglasses, "S") + TrueFalse(p.readers, "R") + TrueFalse(p.progressive, "P") +
+         TrueFalse(p.bifocal, "B");
+}
+
+std::string firstEyeMatched(const std::string& closeness, const PairView& p, const LensEye& e, EyeMatch flag) {
+  std::string s;
+  s.reserve(80);
+  s += closeness;
+  s += ' ';
+  s += formatNumber(p.bag, "00000");
+  s += ' ';
+  s += power(e.sphere);
+  s += ' ';
+  s += power(e.cylinder);
+  s += ' ';
+  s += formatNumber(e.axis, "000");
+  s += ' ';
+  s += power(e.add);
+  s += '(';
+  s += power(netPower(e));
+  s += ")    ";
+  s += p.pd;
+  s += "  ";
+  s += str(p.rejects);
+  s += "  ";
+  s += eyeMatchText(flag);
+  return s;
+}
+
+std::string firstEyeBlind(const std::string& closeness, const PairView& p) {
+  return closeness + " " + formatNumber(p.bag, "00000") + "   -------------- BLIND Eye. ---------- " +
+         str(p.rejects) + " ----------";
+}
+
+std::string secondEyeMatched(const PairView& p, const LensEye& e, EyeMatch flag) {
+  std::string s;
+  s.reserve(80);
+  s += "    |  ";
+  s += power(e.sphere);
+  s += ' ';
+  s += power(e.cylinder);
+  s += ' ';
+  s += formatNumber(e.axis, "000");
+  s += ' ';
+  s += power(e.add);
+  s += '(';
+  s += power(netPower(e));
+  s += ")      (";
+  s += lensLetters(p);
+  s += ")    ";
+  s += genderText(p.gender);
+  s += ' ';
+  s += eyeMatchText(flag);
+  return s;
+}
+
+std::string secondEyeBlind(const PairView& p) {
+  return "    |  ----------- BLIND Eye. -----------  (" + lensLetters(p) + ")   " + genderText(p.gender);
+}
+
+// The spherical search's eye test (the patient has no astigmatism).
+EyeScore scoreSpherical(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& pt,
+                        const LensEye& lens, const EyeTolerance& tol) {
+  EyeScore r;
+  if (!s.matchReadingOnly) {
+    const double d = std::fabs(pt.sphere - lens.sphere);
+    if (d <= tol.sphere &&
+        ((pt.sphere < 0 && lens.sphere < 0) || (pt.sphere > 0 && lens.sphere > 0) || d < 0.125)) {
+      ++r.score;
+      r.flag = EyeMatch::Match;
+    }
+    // The right eye's ceiling is strict, the left eye's is not.
+    const double c = std::fabs(lens.cylinder);
+    if (leftEye ? c <= plan.ceiling : c < plan.ceiling) {
+      ++r.score;
+      r.flag = EyeMatch::Match;
+    }
+  }
+  if (s.matchReadingAlso || s.matchReadingOnly) {
+    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere &&
+        (!s.matchReadingOnly || std::fabs(lens.cylinder) < 0.25)) {
+      ++r.score;
+      r.flag = EyeMatch::Match;
+    }
+  }
+  return r;
+}
+
+// The astigmatic search's eye test.
+EyeScore scoreAstigmatic(const MatchSettings& s, bool leftEye, const PatientEye& pt, const LensEye& lens,
+                         const EyeTolerance& tol) {
+  EyeScore r;
+  if (!s.matchReadingOnly) {
+    const double d = std::fabs(pt.sphere - lens.sphere);
+    // Zero counts as plus here.
+    if (d <= tol.sphere &&
+        ((pt.sphere < 0 && lens.sphere < 0) || (pt.sphere >= 0 && lens.sphere >= 0) || d < 0.125)) {
+      r.score = 1;
+      r.flag = EyeMatch::Match;
+    }
+    if (std::fabs(pt.cylinder - lens.cylinder) <= tol.cylinder) {
+      ++r.score;
+      r.flag = EyeMatch::Match;
+    }
+    const bool smallCylinder = std::fabs(lens.cylinder) <= 0.25;
+    const bool noEquiv = leftEye ? s.noEquivLeft : s.noEquivRight;
+    if (smallCylinder && !noEquiv && std::fabs(pt.sphereEqu - lens.sphere) <= tol.sphere) {
+      r.score = 3;
+      r.flag = EyeMatch::Equiv;
+    } else if (smallCylinder || AxisDifference(pt.axis, lens.axis) <= tol.axis) {
+      ++r.score;
+      r.flag = EyeMatch::Match;
+    }
+  }
+  if (s.matchReadingAlso || s.matchReadingOnly) {
+    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere) {
+      ++r.score;
+      if (r.flag != EyeMatch::Equiv) r.flag = EyeMatch::Match;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+const std::string& eyeMatchText(EyeMatch flag) { return kFlagTexts[static_cast<int>(flag)]; }
+
+EyeMatch eyeMatchFromText(const std::string& text) {
+  if (text == kFlagTexts[1]) return EyeMatch::None;
+  if (text == kFlagTexts[2]) return EyeMatch::Match;
+  if (text == kFlagTexts[3]) return EyeMatch::Equiv;
+  return EyeMatch::Empty;
+}
+
+std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis) {
+  int first = FirstAxis, second = SecondAxis;
+  int d = std::abs(first - second);
+  if (d > 90) {
+    if (first <= second)
+      first += 180;
+    else
+      second += 180;
+    d = std::abs(first - second);
+  }
+  return static_cast<std::int16_t>(d);
+}
+
+std::string TrueFalse(bool BigFlag, const std::string& ReplacementValue) { return BigFlag ? ReplacementValue : "x"; }
+
+std::string closenessText(double closeness) {
+  std::string t = plainNumber(closeness);
+  switch (t.size()) {
+    case 1:
+      return " " + t + ".0";
+    case 2:
+      return closeness < 1 ? " 0" + t : t;
+    case 3:
+      return " " + t;
+    default:
+      return t;
+  }
+}
+
+const char* genderText(std::int16_t code) {
+  switch (code) {
+    case 1:
+      return " F";
+    case 2:
+      return " M";
+    case 3:
+      return " C";
+    default:
+      return " E";
+  }
+}
+
+SearchPlan planSearch(const Patient& patient, const MatchSettings& s) {
+  SearchPlan plan;
+  plan.left = {std::fabs(s.maxSphereOverage * s.leftMultiplier), std::fabs(s.maxCylinderOverage * s.leftMultiplier),
+               std::fabs(s.axisDeviation * s.leftMultiplier)};
+  plan.right = {std::fabs(s.maxSphereOverage * s.rightMultiplier),
+                std::fabs(s.maxCylinderOverage * s.rightMultiplier), std::fabs(s.axisDeviation * s.rightMultiplier)};
+  plan.ceiling = std::fabs(s.maxCylinder + 0.05);
+  plan.spherical = std::fabs(patient.left.cylinder) <= 0.25 && std::fabs(patient.right.cylinder) <= 0.25;
+  if (s.matchReadingOnly)
+    plan.required = 1;
+  else
+    plan.required = (plan.spherical ? 2 : 3) + (s.matchReadingAlso ? 1 : 0);
+  return plan;
+}
+
+EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
+                  const LensEye& lens) {
+  const EyeTolerance& tol = leftEye ? plan.left : plan.right;
+  if (plan.spherical) {
+    EyeScore r = scoreSpherical(plan, s, leftEye, patient, lens, tol);
+    r.flag = EyeMatch::Match;  // the spherical search always shows " -Match"
+    return r;
+  }
+  return scoreAstigmatic(s, leftEye, patient, lens, tol);
+}
+
+bool eyesPass(const SearchPlan& plan, const MatchSettings& s, const Patient& patient, const LensEye& left,
+              const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) {
+  const EyeScore l = scoreEye(plan, s, true, patient.left, left);
+  const EyeScore r = scoreEye(plan, s, false, patient.right, right);
+  leftFlag = l.flag;
+  rightFlag = r.flag;
+  const bool leftPasses = s.rightOnly || s.blindLeft || l.score == plan.required;
+  const bool rightPasses = s.leftOnly || s.blindRight || r.score == plan.required;
+  return leftPasses && rightPasses;
+}
+
+double eyeCloseness(const PatientEye& pt, const LensEye& lens, EyeMatch flag, bool plusBifocals) {
+  const double addPoints = plusBifocals ? std::fabs(pt.addBox - lens.add) / 0.25 : 0;
+  if (flag == EyeMatch::Equiv) return std::fabs(pt.sphereEqu - (lens.sphere + lens.cylinder / 2)) / 0.25 + addPoints;
+  const double spherePoints = std::fabs(pt.sphere - lens.sphere) / 0.25;
+  const double cylinderPoints = std::fabs(pt.cylinder - lens.cylinder) / 0.25;
+  const double axis =
+      std::fabs(lens.cylinder) < 0.26 ? 0 : axisPoints(pt.cylinder, AxisDifference(pt.axis, lens.axis));
+  if (plusBifocals) return (spherePoints + cylinderPoints + axis + addPoints) / 4;
+  return (spherePoints + cylinderPoints + axis) / 3;
+}
+
+std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, const PairView& pair,
+                                EyeMatch leftFlag, EyeMatch rightFlag) {
+  const PatientEye& pl = patient.left;
+  const PatientEye& pr = patient.right;
+
+  // No over plus: a pair may not be more plus than a plus (or plano) sphere.
+  if (s.noOverplus) {
+    if (!s.blindLeft && pl.sphereBox >= 0 && pair.left.sphere > pl.sphereBox) return std::nullopt;
+    if (!s.blindRight && pr.sphereBox >= 0 && pair.right.sphere > pr.sphereBox) return std::nullopt;
+    if (s.plusBifocals) {
+      if (!s.blindLeft && pl.addBox > 0 && pair.left.add > pl.addBox) return std::nullopt;
+      if (!s.blindRight && pr.addBox >= 0 && pair.right.add > pr.addBox) return std::nullopt;
+    }
+  }
+
+  // No over cylinder, with a small allowance.
+  if (s.noOverCylinder) {
+    const double allowance = s.upTo50 ? 0.55 : 0.30;
+    if (!s.blindLeft && std::fabs(pair.left.cylinder) - allowance > std::fabs(pl.cylinderBox)) return std::nullopt;
+    if (!s.blindRight && std::fabs(pair.right.cylinder) - allowance > std::fabs(pr.cylinderBox))
+      return std::nullopt;
+  }
+
+  // No over minus; younger patients may take half a diopter more.
+  if (s.noOverMinus && patient.age > 0) {
+    const double margin = s.yearsOverMinus > patient.age ? 0.50 : 0;
+    if (!s.blindLeft && pl.sphereBox < 0 && pair.left.sphere < pl.sphereBox - margin) return std::nullopt;
+    if (!s.blindRight && pr.sphereBox < 0 && pair.right.sphere < pr.sphereBox - margin) return std::nullopt;
+  }
+
+  // Lens type.
+  if (!(s.lensDoNotCare || (s.lensProgressive && pair.progressive) || (s.lensBifocal && pair.bifocal) ||
+        (s.lensSingle && !pair.bifocal) || (s.lensReaders && pair.readers)))
+    return std::nullopt;
+
+  // Closeness.
+  double left = eyeCloseness(pl, pair.left, leftFlag, s.plusBifocals);
+  double right = eyeCloseness(pr, pair.right, rightFlag, s.plusBifocals);
+  if (s.rightOnly) left = right;
+  if (s.leftOnly) right = left;
+  const double closeness = intFloor((std::fabs(right) + std::fabs(left)) / 2 * 10) / 10;
+
+  // Gender.
+  if (!s.genderDoNotCare) {
+    const std::int16_t g = pair.gender;
+    const bool either = g != 1 && g != 2 && g != 3;
+    if (s.genderEither) {
+      if (g == 3) return std::nullopt;
+    } else {
+      const bool pass = (s.includeEither && (s.genderFemale || s.genderMale) && either) ||
+                        (s.genderFemale && g == 1) || (s.genderMale && g == 2) || (s.genderChild && g == 3);
+      if (!pass) return std::nullopt;
+    }
+  }
+  return closeness;
+}
+
+std::string resultLine(const MatchSettings& s, const PairView& pair, double closeness, EyeMatch leftFlag,
+                       EyeMatch rightFlag) {
+  const std::string c = closenessText(closeness);
+  std::string line;
+  if (s.leftFirst) {
+    if (s.matchBoth || s.leftOnly) line = firstEyeMatched(c, pair, pair.left, leftFlag);
+    if (s.rightOnly) line = firstEyeBlind(c, pair);
+    if (s.matchBoth || s.rightOnly) line += secondEyeMatched(pair, pair.right, rightFlag);
+    if (s.leftOnly) line += secondEyeBlind(pair);
+  } else {
+    if (s.matchBoth || s.rightOnly) line = firstEyeMatched(c, pair, pair.right, rightFlag);
+    if (s.leftOnly) line = firstEyeBlind(c, pair);
+    if (s.matchBoth || s.leftOnly) line += secondEyeMatched(pair, pair.left, leftFlag);
+    if (s.rightOnly) line += secondEyeBlind(pair);
+  }
+  return line;
+}
+
+std::optional<Verdict> judgePair(const SearchPlan& plan, const MatchSettings& s, const Patient& patient,
+                                 const PairView& pair) {
+  Verdict v;
+  if (!eyesPass(plan, s, patient, pair.left, pair.right, v.leftFlag, v.rightFlag)) return std::nullopt;
+  const std::optional<double> c = matchTest(patient, s, pair, v.leftFlag, v.rightFlag);
+  if (!c) return std::nullopt;
+  v.closeness = *c;
+  return v;
+}
+
+}  // namespace lv
