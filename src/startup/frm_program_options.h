@@ -151,7 +151,7 @@ class Frm_ProgramOptions : public Form {
   void Chk_NOFocometer_Click();
   void Chk_Spanish_Click();
   void Cmb_ChoosePrinter_Click();
-  // Tolerance presets (tolerances.cpp).
+  // Tolerance presets: set the six tolerances, their lock and the preset colours.
   void Cmd_DefaultsDev2_Click();
   void Cmd_DefaultsDev4_Click();
   void Cmd_DefaultsTimes2_Click();
@@ -217,7 +217,7 @@ class Frm_ProgramOptions : public Form {
   // The four tooltips from the string table in a language.
   void setToolTips(int language);
 
-  // Tolerance boxes (tolerances.cpp).
+  // Tolerance boxes: their edit rule and lock.
   void Txt_Max_Sphere_Overage_Change();
   void Txt_Max_Cylinder_Overage_Change();
   void Txt_Axis_Deviation_Change();
@@ -226,7 +226,7 @@ class Frm_ProgramOptions : public Form {
   void Txt_CutBack_Change();
   void LockToleranceBoxes(bool Lock);
 
-  // Closing the window (apply_options.cpp).
+  // The two closing buttons: apply the settings, write the file when due, hide.
   void Cmd_Continue_Click();
   void Cmd_SaveContinue_Click();
 
