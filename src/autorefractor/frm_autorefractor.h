@@ -52,6 +52,8 @@ class Frm_Autorefractor : public Form {
   void initializeComponent() override;
 
  private:
+  // Wires the confidence boxes (frm_autorefractor_confidence.cpp).
+  void wireConfidence();
   Station& station_;
 };
 
