@@ -510,6 +510,42 @@ class Frm_Sightbin : public Form {
   // The menu item "&Options": the options window from the menu (startup/frm_program_options.cpp).
   void SetOptions_Click();
 
+  // ======================================================== entry panel (matching/entry_panel.cpp)
+  // The change handlers keep the numeric copies, the SE and net power boxes
+  // and the two summaries up to date; other windows call them after writing
+  // the boxes.
+  void Txt_Sphere_Left_Change();
+  void Txt_Sphere_Right_Change();
+  void Txt_Cylinder_Left_Change();
+  void Txt_Cylinder_Right_Change();
+  void Txt_axis_left_Change();
+  void Txt_Axis_Right_Change();
+  void Txt_LeftAdd_Change();
+  void Txt_RightAdd_Change();
+  void Txt_LeftReadingPower_Change();
+  void Txt_RightReadingPower_Change();
+  void DisplayPrescription();
+  void Cmd_SetAdd_Click();  // the age chart button
+  void Txt_Age_Change();
+  void Txt_Age_Click();
+  void Txt_Age_DblClick();
+  void Txt_PersonNumber_Change();
+  void Txt_PersonNumber_DblClick();
+  void Txt_LeftConfidenceValue_Change();
+  void Txt_RightConfidenceValue_Change();
+  void ConfidenceVisibility(bool TrueFalse);
+  // Double-click clearers.
+  void Txt_Sphere_Left_DblClick();
+  void Txt_Sphere_Right_DblClick();
+  void Txt_Cylinder_Left_DblClick();
+  void Txt_Cylinder_Right_DblClick();
+  void Txt_LeftAdd_DblClick();
+  void Txt_RightAdd_DblClick();
+  // Age allowance, correction levels and reading power (matching/correction_levels.cpp).
+  double GetAgeAdjustment();
+  void Calculate_AMP();
+  double GetReadingPower();
+
   // ======================================================== eye-column reversal and HOME (matching/layout_reversal.cpp)
   void Cmd_Flip_Click();  // the "<-Reverse->" button
   void flipleft();        // exchanges the left edges of the eye twins
@@ -530,9 +566,6 @@ class Frm_Sightbin : public Form {
   void Search_Click();              // the search itself
   void Chk_BlindRight_Click();
   void Chk_BlindLeft_Click();
-  void ConfidenceVisibility(bool TrueFalse);
-  void Calculate_AMP();
-  void Cmd_SetAdd_Click();
   void OpenSerialPort();            // the port with the model's line settings
   std::string optionsFilePath();    // where the options file is
 

@@ -63,9 +63,6 @@ void Frm_Sightbin::Chk_BlindRight_Click() {
   Cmd_Search_Click();
 }
 void Frm_Sightbin::Chk_BlindLeft_Click() { Cmd_Search_Click(); }
-void Frm_Sightbin::ConfidenceVisibility(bool) {}
-void Frm_Sightbin::Calculate_AMP() {}
-void Frm_Sightbin::Cmd_SetAdd_Click() {}
 void Frm_Sightbin::wireMatching() {
   Chk_BlindRight.onClick = [this] { Chk_BlindRight_Click(); };
   Chk_BlindLeft.onClick = [this] { Chk_BlindLeft_Click(); };
@@ -108,10 +105,9 @@ void Frm_Autorefractor::initializeComponent() {
   setCaption("Autorefractor Data Captured.");
   Txt_LeftConfidenceValue.setText("10");
   Txt_RightConfidenceValue.setText("10");
+  wireConfidence();
 }
 void Frm_Autorefractor::Form_Load() {}
-void Frm_Autorefractor::Txt_LeftConfidenceValue_Change() {}
-void Frm_Autorefractor::Txt_RightConfidenceValue_Change() {}
 
 Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
 void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
