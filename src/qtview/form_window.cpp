@@ -195,6 +195,11 @@ void FormWindow::applyTabOrder() {
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (live()) applyTabOrder();
+  return QWidget::focusNextPrevChild(next);
+}
+
 void FormWindow::pressDefaultButton(bool cancel) {
   for (Control* c : form_.controls()) {
     if (c->kind() != ControlKind::CommandButton) continue;
