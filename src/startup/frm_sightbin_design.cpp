@@ -44,7 +44,7 @@ constexpr int kTextHeight = 285;  // one-line text box in the 8.25 pt font
 FontSpec fixedFont() {
   FontSpec f;
   f.name = "Courier New";
-  f.size = 8;
+  f.size = 7.5;
   return f;
 }
 
@@ -143,33 +143,33 @@ void Frm_Sightbin::designLayout() {
 
     // Sphere, cylinder and axis, each with its column heading; the steppers
     // stand to the right of their box.
-    place(e.lblSphere, fe, x, 1440, 630, 225);
+    place(e.lblSphere, fe, x, 1440, 660, 225);
     setLabel(e.lblSphere, en(153), 2);
-    entryBox(e.sphere, fe, x, 1680, 630, "+XX.XX", e.sphereTip);
+    entryBox(e.sphere, fe, x, 1680, 660, "+XX.XX", e.sphereTip);
     // The sphere steppers stand in the blanks of the net power heading below.
-    stepper(e.sphereUp, true, "Sphere up .25 (" + side + " eye)", fe, x + 645, 1600, 210, 240);
-    stepper(e.sphereDown, false, "Sphere down .25 (" + side + " eye)", fe, x + 645, 1840, 210, 240);
-    place(e.lblCylinder, fe, x + 900, 1440, 600, 225);
+    stepper(e.sphereUp, true, "Sphere up .25 (" + side + " eye)", fe, x + 675, 1600, 195, 240);
+    stepper(e.sphereDown, false, "Sphere down .25 (" + side + " eye)", fe, x + 675, 1840, 195, 240);
+    place(e.lblCylinder, fe, x + 885, 1440, 690, 225);
     setLabel(e.lblCylinder, en(154), 2);
-    entryBox(e.cylinder, fe, x + 900, 1680, 600, "+XX.XX", e.cylTip);
-    stepper(e.cylUp, true, "Cylinder up .25 (" + side + " eye)", fe, x + 1515, 1600);
-    stepper(e.cylDown, false, "Cylinder down .25 (" + side + " eye)", fe, x + 1515, 1840);
-    place(e.lblAxis, fe, x + 1800, 1440, 480, 225);
+    entryBox(e.cylinder, fe, x + 900, 1680, 660, "+XX.XX", e.cylTip);
+    stepper(e.cylUp, true, "Cylinder up .25 (" + side + " eye)", fe, x + 1575, 1600, 210, 240);
+    stepper(e.cylDown, false, "Cylinder down .25 (" + side + " eye)", fe, x + 1575, 1840, 210, 240);
+    place(e.lblAxis, fe, x + 1815, 1440, 465, 225);
     setLabel(e.lblAxis, en(155), 2);
-    entryBox(e.axis, fe, x + 1800, 1680, 480, "XXX", e.axisTip);
+    entryBox(e.axis, fe, x + 1815, 1680, 465, "XXX", e.axisTip);
 
     // Net power and add under one heading, the add steppers, the SE box.
     place(e.lblNet, fe, x, 1965, 1290, 195);
     setLabel(e.lblNet, en(156));
-    entryBox(e.net, fe, x, 2160, 600, "+XX.XX", e.netTip);
+    entryBox(e.net, fe, x, 2160, 660, "+XX.XX", e.netTip);
     e.net.setHeight(270);
-    entryBox(e.add, fe, x + 690, 2160, 600, "X.XX", e.addTip);
+    entryBox(e.add, fe, x + 720, 2160, 600, "X.XX", e.addTip);
     e.add.setHeight(270);
-    stepper(e.addUp, true, "Add up .25 (" + side + " eye)", fe, x + 1305, 2080);
-    stepper(e.addDown, false, "Add down .25 (" + side + " eye)", fe, x + 1305, 2320);
-    place(e.lblSe, fe, x + 1770, 1965, 510, 195);
+    stepper(e.addUp, true, "Add up .25 (" + side + " eye)", fe, x + 1335, 2080, 210, 240);
+    stepper(e.addDown, false, "Add down .25 (" + side + " eye)", fe, x + 1335, 2320, 210, 240);
+    place(e.lblSe, fe, x + 1800, 1965, 480, 195);
     setLabel(e.lblSe, "S.E.", 2);
-    entryBox(e.se, fe, x + 1680, 2160, 600, "+XX.XX", e.seTip);
+    entryBox(e.se, fe, x + 1620, 2160, 660, "+XX.XX", e.seTip);
     e.se.setHeight(270);
     e.se.setLocked(true);
 
@@ -304,14 +304,14 @@ void Frm_Sightbin::designLayout() {
   Chk_Add_Either.setCaption("+ Either");
   Chk_Add_Either.setToolTipText(en(249));
 
-  place(Frm_LensType, 7560, 600, 5340, 585);
+  place(Frm_LensType, 7560, 600, 5880, 585);
   Frm_LensType.setCaption(en(167));
   Frm_LensType.setToolTipText(en(260));
   place(Opt_LensDoNotCare, Frm_LensType, 15, 240, 1100, 255);
   place(Opt_LensBiFocal, Frm_LensType, 1120, 240, 1250, 255);
-  place(Opt_Progressive, Frm_LensType, 2400, 240, 1040, 255);
+  place(Opt_Progressive, Frm_LensType, 4440, 240, 1320, 255);
   place(Opt_Readers, Frm_LensType, 3455, 240, 955, 255);
-  place(Opt_LensSingle, Frm_LensType, 4440, 270, 840, 255);
+  place(Opt_LensSingle, Frm_LensType, 2430, 270, 960, 255);
   Opt_LensDoNotCare.setCaption(en(168));
   Opt_LensDoNotCare.setValue(true);
   Opt_LensDoNotCare.setToolTipText(en(261));
@@ -324,10 +324,10 @@ void Frm_Sightbin::designLayout() {
   Opt_LensSingle.setCaption(en(172));
   Opt_LensSingle.setToolTipText(en(265));
 
-  place(Chk_English, 12960, 690, 1155, 255);
+  place(Chk_English, 13080, 2790, 1035, 255);
   Chk_English.setCaption("English");
   Chk_English.setValue(1);
-  place(Chk_Español, 12960, 960, 1155, 255);
+  place(Chk_Español, 13080, 3060, 1035, 255);
   Chk_Español.setCaption("Español");
 
   // The two summaries and the match modes; the eye boxes sit at 2600 and
@@ -388,9 +388,9 @@ void Frm_Sightbin::designLayout() {
     std::string caption;
     int tip, width;
   };
-  Preset presets[] = {{Cmd_2Exact_Match, en(195), 285, 1380}, {CMD_2DefDev4, "D/4", 286, 780},
-                      {CMD_2DefDev2, "D/2", 287, 780},        {Cmd_Default, en(215), 288, 1140},
-                      {Cmd_2DefTimes2, "D*2", 289, 780},      {Cmd_MAX, en(216), 290, 1035}};
+  Preset presets[] = {{Cmd_2Exact_Match, en(195), 285, 1320}, {CMD_2DefDev4, "D/4", 286, 660},
+                      {CMD_2DefDev2, "D/2", 287, 660},        {Cmd_Default, en(215), 288, 1080},
+                      {Cmd_2DefTimes2, "D*2", 289, 660},      {Cmd_MAX, en(216), 290, 780}};
   int px = 7560;
   for (Preset& p : presets) {
     place(p.b, px, 2790, p.width, 390);
@@ -398,7 +398,7 @@ void Frm_Sightbin::designLayout() {
     p.b.setToolTipText(en(p.tip));
     p.b.setStyle(1);
     p.b.setBackColor(&p.b == &Cmd_Default ? kYellow : kCyan);
-    px += p.width + 75;
+    px += p.width + 60;
   }
 
   // ================================================================ search results
@@ -437,7 +437,7 @@ void Frm_Sightbin::designLayout() {
   place(Frm_LeftSelection, fs, 60, 660, 11520, 2280);
   Frm_LeftSelection.setCaption(en(202));
   Frame& fl = Frm_LeftSelection;
-  const int cw = 96;  // twips per character of the list font
+  const int cw = 90;  // twips per character of the list font
   const int lx = 60 + 45;  // first character of a line
   struct Header {
     Label& l;
@@ -555,6 +555,7 @@ void Frm_Sightbin::designLayout() {
   // ================================================================ inventory and persons
   banner(Lbl_TotalInventoryList, en(63), 60, 7320, 9180);
   banner(Lbl_UsedGlasses, en(62), 9300, 7320, 2400);
+  Lbl_UsedGlasses.setFontSize(7);
   place(Frm_LeftInventory, 60, 7530, 4560, 2520);
   Frm_LeftInventory.setCaption(en(226));
   Frm_LeftInventory.setToolTipText(en(331));
