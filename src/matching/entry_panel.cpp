@@ -23,30 +23,30 @@ struct Eye {
   TextBox& cylinder;
   TextBox& axis;
   TextBox& add;
-  TextBox& sphereEqu;
+  TextBox& sphereEquBox;
   TextBox& netPower;
   Label& summary;
   Variant& sphereRead;
   Variant& cylinderRead;
   Variant& readingPower;
-  double& sphereEqu_;
+  double& sphereEquValue;
   std::int16_t& axisRead;
   bool& cutBack;
   const char* prefix;
 };
 
 Eye leftEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Left,   w.Txt_Cylinder_Left,    w.Txt_Axis_Left,  w.Txt_LeftAdd,
-          w.Txt_Sphere_Equ_Left, w.Txt_LeftReadingPower, w.Lbl_Left_Prescription, w.LeftSphereRead,
-          w.LeftCylinderRead,  w.LeftReadingPower,     w.LeftSphereEqu,  w.LeftAxisRead,
-          w.LeftIsCutback,     "OS:"};
+  return {w.Txt_Sphere_Left,       w.Txt_Cylinder_Left,    w.Txt_Axis_Left,         w.Txt_LeftAdd,
+          w.Txt_Sphere_Equ_Left,   w.Txt_LeftReadingPower, w.Lbl_Left_Prescription, w.LeftSphereRead,
+          w.LeftCylinderRead,      w.LeftReadingPower,     w.LeftSphereEqu,         w.LeftAxisRead,
+          w.LeftIsCutback,         "OS:"};
 }
 
 Eye rightEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Right,   w.Txt_Cylinder_Right,    w.Txt_Axis_Right,  w.Txt_RightAdd,
-          w.Txt_Sphere_Equ_Right, w.Txt_RightReadingPower, w.Lbl_Right_Prescription, w.RightSphereRead,
-          w.RightCylinderRead,  w.RightReadingPower,     w.RightSphereEqu,  w.RightAxisRead,
-          w.RightIsCutback,     "OD:"};
+  return {w.Txt_Sphere_Right,      w.Txt_Cylinder_Right,    w.Txt_Axis_Right,         w.Txt_RightAdd,
+          w.Txt_Sphere_Equ_Right,  w.Txt_RightReadingPower, w.Lbl_Right_Prescription, w.RightSphereRead,
+          w.RightCylinderRead,     w.RightReadingPower,     w.RightSphereEqu,         w.RightAxisRead,
+          w.RightIsCutback,        "OD:"};
 }
 
 // A net power of 0 is shown as an empty box.
@@ -65,10 +65,10 @@ void sphereOrCylinderChanged(Frm_Sightbin& w, const Eye& e, bool sphereChanged) 
     e.sphereRead = val(e.sphere.text());
   else
     e.cylinderRead = val(e.cylinder.text());
-  e.sphereEqu_ = num(e.sphereRead) + num(e.cylinderRead) * 0.5;
-  e.sphereEqu.setText(formatNumber(e.sphereEqu_, "0.00"));
+  e.sphereEquValue = num(e.sphereRead) + num(e.cylinderRead) * 0.5;
+  e.sphereEquBox.setText(formatNumber(e.sphereEquValue, "0.00"));
   // The unrounded SE: -1.125 with add 2 shows .88 here.
-  writeNetPower(e.netPower, formatNumber(val(e.add.text()) + e.sphereEqu_, "##.00"));
+  writeNetPower(e.netPower, formatNumber(val(e.add.text()) + e.sphereEquValue, "##.00"));
   w.DisplayPrescription();
 }
 
@@ -83,7 +83,7 @@ void addChanged(Frm_Sightbin& w, const Eye& e) {
   if (w.JumpBack) return;
   w.Calculate_AMP();
   // The SE as shown (two decimals): -1.13 with add 2 shows .87 here.
-  writeNetPower(e.netPower, formatNumber(val(e.sphereEqu.text()) + val(e.add.text()), "##.00"));
+  writeNetPower(e.netPower, formatNumber(val(e.sphereEquBox.text()) + val(e.add.text()), "##.00"));
   w.DisplayPrescription();
 }
 
