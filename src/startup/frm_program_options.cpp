@@ -156,13 +156,13 @@ void Frm_ProgramOptions::designLayout() {
   place(Chk_NOSpherical_Equivalent, &Frm_BothEyeOptions, 4440, 600, 3600, 255);
   Chk_NOSpherical_Equivalent.setCaption("NO match on spherical equivalence.");
   Chk_NOSpherical_Equivalent.setValue(1);
-  place(Chk_MatchReadingAlso, &Frm_BothEyeOptions, 8160, 240, 2040, 255);
+  place(Chk_MatchReadingAlso, &Frm_BothEyeOptions, 8160, 240, 2220, 255);
   Chk_MatchReadingAlso.setCaption("Match Reading Power");
-  place(Lbl_Also, &Frm_BothEyeOptions, 10230, 270, 600, 255);
+  place(Lbl_Also, &Frm_BothEyeOptions, 10400, 270, 560, 255);
   Lbl_Also.setCaption("also");
-  place(Lbl_OR, &Frm_BothEyeOptions, 10860, 270, 420, 255);
+  place(Lbl_OR, &Frm_BothEyeOptions, 10980, 270, 380, 255);
   Lbl_OR.setCaption("OR");
-  place(Chk_MatchReadingOnly, &Frm_BothEyeOptions, 11310, 240, 1300, 255);
+  place(Chk_MatchReadingOnly, &Frm_BothEyeOptions, 11380, 240, 1250, 255);
   Chk_MatchReadingOnly.setCaption("only");
   place(Chk_IncludeEither, &Frm_BothEyeOptions, 8160, 600, 4450, 255);
   Chk_IncludeEither.setCaption("Male && Female searches should include \"Either\"");
@@ -191,7 +191,7 @@ void Frm_ProgramOptions::designLayout() {
     place(b.box, general, 120, top, 4800, 255);
     b.box.setCaption(b.caption);
     b.box.setValue(b.value);
-    top += 280;
+    top += 260;
   }
   // The small red square inside the HOME caption's blank parentheses.
   place(Cmd_Sample, general, 2300, Chk_EnableHome.top() + 30, 135, 195);
@@ -210,12 +210,13 @@ void Frm_ProgramOptions::designLayout() {
     b.box.setValue(b.value);
     top += 280;
   }
-  place(Chk_Notes, general, 5040, top, 1500, 255);
+  // The notes box and its line count close the left column.
+  place(Chk_Notes, general, 120, 240 + 10 * 260, 2400, 255);
   Chk_Notes.setCaption("Enable Notes     Printout");
   Chk_Notes.setValue(1);
-  place(Lbl_Line_Count, general, 6600, top + 30, 1800, 255);
+  place(Lbl_Line_Count, general, 2540, 240 + 10 * 260 + 30, 1900, 255);
   Lbl_Line_Count.setCaption("Notes Line Count:=======>");
-  place(Txt_Notes_Line_count, general, 8340, top - 15, 420, 285);
+  place(Txt_Notes_Line_count, general, 4460, 240 + 10 * 260 - 15, 420, 285);
   Txt_Notes_Line_count.setText("1");
 
   place(Frm_NetworkJournalPath, general, 5040, 1660, 3300, 660);
@@ -245,12 +246,12 @@ void Frm_ProgramOptions::designLayout() {
   place(Chk_NoOverplus, &Frm_OrvaneRules, 360, 820, 3160, 255);
   Chk_NoOverplus.setCaption("NO Over     plus.");
   Chk_NoOverplus.setValue(1);
-  place(Chk_NoOverMinus, &Frm_OrvaneRules, 360, 1100, 1700, 255);
+  place(Chk_NoOverMinus, &Frm_OrvaneRules, 360, 1100, 1800, 255);
   Chk_NoOverMinus.setCaption("No Over Minus if:");
   Chk_NoOverMinus.setValue(1);
-  place(Txt_YearsOverMinus, &Frm_OrvaneRules, 2080, 1085, 450, 285);
+  place(Txt_YearsOverMinus, &Frm_OrvaneRules, 2180, 1085, 420, 285);
   Txt_YearsOverMinus.setText("35");
-  place(Lbl_YrsOverMinus, &Frm_OrvaneRules, 2580, 1130, 980, 255);
+  place(Lbl_YrsOverMinus, &Frm_OrvaneRules, 2640, 1130, 940, 255);
   Lbl_YrsOverMinus.setCaption("or greater");
   place(Cmd_HelpWithRule, &Frm_OrvaneRules, 120, 1440, 3400, 375);
   Cmd_HelpWithRule.setCaption("HELP with Orvanes Rules");
@@ -282,12 +283,12 @@ void Frm_ProgramOptions::designLayout() {
   // -- ports: 1 to 5 and 16; 6 to 10 and None; 11 to 15
   for (int i = 1; i <= 15; ++i) {
     const int row = (i - 1) / 5, col = (i - 1) % 5;
-    place(Opt_Com(i), &Frm_ComPort, 120 + col * 620, 300 + row * 350, 600, 255);
+    place(Opt_Com(i), &Frm_ComPort, 120 + col * 610, 300 + row * 350, 590, 255);
     Opt_Com(i).setCaption(std::to_string(i));
   }
-  place(Opt_Com(16), &Frm_ComPort, 3220, 300, 660, 255);
+  place(Opt_Com(16), &Frm_ComPort, 3160, 300, 760, 255);
   Opt_Com(16).setCaption("16");
-  place(Opt_Com(0), &Frm_ComPort, 3220, 650, 700, 255);
+  place(Opt_Com(0), &Frm_ComPort, 3160, 650, 760, 255);
   Opt_Com(0).setCaption("None");
   Opt_Com(0).setValue(true);
 
