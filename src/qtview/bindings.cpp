@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -534,15 +535,37 @@ class ButtonBinding : public Binding {
     QObject::connect(button_, &QPushButton::clicked, [this] { run([this] { b_.userClick(); }); });
   }
   void sync(Prop what) override {
-    if (what == Prop::Caption)
-      button_->setText(qs(b_.caption()));  // "&" stays the access key
-    else
-      Binding::sync(what);
+    if (what != Prop::Caption) Binding::sync(what);
+    if (what == Prop::Caption || what == Prop::Geometry || what == Prop::Font) syncCaption();
   }
   void syncAll() override {
     Binding::syncAll();
-    button_->setText(qs(b_.caption()));
+    syncCaption();
     button_->setDefault(b_.isDefault());
+  }
+  void syncCaption() {
+    // "&" stays the access key; a caption wider than the button wraps at its
+    // blanks, as the desktop's buttons do.
+    QString caption = qs(b_.caption());
+    QFontMetrics fm(button_->font());
+    int room = button_->width() - 8;
+    if (room <= 0 || fm.horizontalAdvance(caption) <= room) {
+      button_->setText(caption);
+      return;
+    }
+    QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    QString text, line;
+    for (const QString& word : words) {
+      QString tryLine = line.isEmpty() ? word : line + ' ' + word;
+      if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
+        text += (text.isEmpty() ? "" : "\n") + line;
+        line = word;
+      } else {
+        line = tryLine;
+      }
+    }
+    if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
+    button_->setText(text);
   }
   void syncColors() override {
     // Only a graphical button shows its back colour.

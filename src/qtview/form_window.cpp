@@ -123,7 +123,8 @@ void FormWindow::formChanged(Prop what) {
     case Prop::Caption: setWindowTitle(qs(form_.caption())); break;
     case Prop::Geometry:
       syncSize();
-      if (form_.left() != 0 || form_.top() != 0) move(px(form_.left()), px(form_.top()));
+      // Once placed, the window goes where the model says, 0, 0 included.
+      if (placed_ || form_.left() != 0 || form_.top() != 0) move(px(form_.left()), px(form_.top()));
       break;
     case Prop::Colors:
       setPaletteColor(content_, QPalette::Window, form_.backColor());
@@ -173,7 +174,10 @@ void FormWindow::syncFlags() {
 
 void FormWindow::syncSize() {
   int w = px(form_.scaleWidth());
-  int h = px(form_.scaleHeight()) + (menuBar_ ? menuBar_->sizeHint().height() : 0);
+  // The bar's size hint is not settled before it is first laid out; never
+  // take less than one line of its font.
+  int bar = menuBar_ ? std::max(menuBar_->sizeHint().height(), menuBar_->fontMetrics().height() + 8) : 0;
+  int h = px(form_.scaleHeight()) + bar;
   if (form_.borderStyle() == 2) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

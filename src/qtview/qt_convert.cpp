@@ -49,6 +49,9 @@ QFont toQFont(const FontSpec& f) {
   for (char ch : f.name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   if (lower == "ms sans serif" || lower == "ms shell dlg" || lower.empty()) {
     font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The windows were designed for a narrow dialog font: a semi-condensed
+    // face keeps captions inside the widths they were given.
+    font.setStretch(QFont::SemiCondensed);
   } else if (lower == "courier new" || lower == "courier") {
     font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   } else {
