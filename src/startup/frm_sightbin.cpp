@@ -19,7 +19,9 @@ void Frm_Sightbin::initializeComponent() {
   designLayout();
   wireStartup();
   wireInventory();
-  wireMatching();
+  wireEntryPanel();
+  wireSearch();
+  wireSearchOptions();
   wireReversal();
   wireOutput();
   wireAutorefractor();

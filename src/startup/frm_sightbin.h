@@ -13,6 +13,7 @@
 //   ui/            languages, menus, help
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -185,11 +186,14 @@ class Frm_Sightbin : public Form {
   std::string localJournalPath();
   std::string networkJournalPath();
 
-  // Found list of the last search, 1..2000.
-  std::vector<std::int32_t> FoundInventoryNr;
-  std::vector<double> FoundCloseness;
-  std::vector<std::string> FoundGender, FoundBifocal, FoundProgressive;
-  std::vector<std::int32_t> FoundRecord;
+  // Found list of the last search, 1..2000 (index 0 unused), in the order
+  // the matches were found (matching/search.cpp).
+  static std::vector<std::int32_t> foundTable() { return std::vector<std::int32_t>(kMaxFound + 1); }
+  std::vector<std::int32_t> FoundInventoryNr = foundTable();
+  std::vector<double> FoundCloseness = std::vector<double>(kMaxFound + 1);
+  std::vector<std::int32_t> FoundGender = foundTable();
+  std::vector<bool> FoundBifocal = std::vector<bool>(kMaxFound + 1), FoundProgressive = std::vector<bool>(kMaxFound + 1);
+  std::vector<std::int32_t> FoundRecord = foundTable();
   std::int32_t FoundListCount = 0;
 
   // Per-record match state of the search.
@@ -211,6 +215,8 @@ class Frm_Sightbin : public Form {
   // Advice lines 0..20.
   std::array<std::string, 21> RecommendationLines;
   bool RecommendationBusy = false;
+  // A search ended while the advice let events run: the advice runs again.
+  bool RecommendationAgain = false;
   std::string LeftAddSave;
 
   // List state.
@@ -220,9 +226,14 @@ class Frm_Sightbin : public Form {
   std::int16_t InventoryNrCountdown = 0;
   bool InventoryNrFromTimer = false;
   std::string LastInventoryNrText;
+  // List builds never overlap: one asked for while a build runs (they
+  // yield) is remembered here and runs once after it (inventory/inventory_lists.cpp).
+  bool ListBuildBusy = false;
+  bool PersonsListPending = false;
+  bool InventoryListsPending = false;
 
   // Selection and journal entry.
-  std::int32_t SelectedLine = 0;
+  std::string SelectedLine;
   std::int32_t SelectedRecord = 0;
   std::string PendingJournalState;
 
@@ -553,17 +564,55 @@ class Frm_Sightbin : public Form {
   void TabIndexRight();   // tab order, right eye first
   void Cmd_Sizer_Click(); // HOME
 
+  // ======================================================== search and advice (matching/)
+  // The advice lines after every completed search (matching/advice_window.cpp).
+  void Make_Recommendation();
+  // The S E A R C H button and the search (matching/search.cpp). A search
+  // asked for while one runs (the search yields) runs once after it ends,
+  // never nested, so the result list always answers the last request.
+  void Cmd_Search_Click();
+  void Search_Click();
+  // The match test of the pair at a record position; the search calls it for
+  // every pair whose eyes both passed.
+  void MatchFound(std::int16_t I);
+  static std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis);
+  static std::string TrueFalse(bool BigFlag, const std::string& ReplacementValue);
+  bool SearchBusy = false;       // a search is running
+  bool SearchRequested = false;  // a search was asked for while one ran
+
+  // ======================================================== inventory and persons lists (inventory/inventory_lists.cpp)
+  void FillInventoryLists();  // the two inventory lists
+  void RefreshPersonsList();  // the persons list
+  void Cmd_ClearReload_Click();
+  void Cmd_ListPersons_Click();
+  void Lst_LeftInventory_Click();
+  void Lst_RightInventory_Click();
+  void Lst_LeftSelection_Click();
+  void Lst_PersonsList_Click();
+  void Lst_LeftInventory_Scroll();
+  void Lst_RightInventory_Scroll();
+  void Txt_InventoryNr_Change();
+  void Txt_InventoryNr_DblClick();
+  void Tmr_InventoryMovement_Timer();
+  void Tmr_RefreshPersonList_Timer();
+  void Lbl_AutoRefresh_Click();
+  // The network journal's length in bytes, -1 when it cannot be measured
+  // within a short wait (the share does not answer).
+  std::int64_t networkJournalLength();
+
+  // ======================================================== give-out, return, reject, readers (inventory/give_out.cpp)
+  void Announce_Selection();
+  void SelectReaders();
+  void RemoveReadersFromInventory_Click();
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
   void SendInitString();            // device exchange of one autorefractor model
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
-  void FillInventoryLists();        // the two inventory lists
-  void RefreshPersonsList();        // the persons list
   void Get_Readings();              // loads the inventory and replays the journals
-  void Cmd_Search_Click();          // the S E A R C H button
-  void Search_Click();              // the search itself
+  void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
   void Chk_BlindRight_Click();
   void Chk_BlindLeft_Click();
   void OpenSerialPort();            // the port with the model's line settings
@@ -581,7 +630,9 @@ class Frm_Sightbin : public Form {
   // Handlers, wired by the subsystem that owns them.
   void wireStartup();
   void wireInventory();
-  void wireMatching();
+  void wireEntryPanel();     // matching/entry_panel.cpp
+  void wireSearch();         // matching/search.cpp
+  void wireSearchOptions();  // matching/search_options.cpp
   void wireOutput();
   void wireAutorefractor();
   void wireUi();
@@ -594,6 +645,18 @@ class Frm_Sightbin : public Form {
   // Counted by Cmd_Search_Click.
   void countSearch() { ++searchCount_; }
  private:
+
+  // What the running search judges by, taken when it starts.
+  struct SearchRun;
+  const SearchRun* searchRun_ = nullptr;
+
+  // Runs the list builds asked for, one at a time (inventory/inventory_lists.cpp).
+  void runListBuilds();
+  bool buildPersonsList();
+  bool buildInventoryLists();
+  // The length probe of the network journal still running, if any.
+  struct LengthProbe;
+  std::shared_ptr<LengthProbe> lengthProbe_;
 
   Station& station_;
   int searchCount_ = 0;

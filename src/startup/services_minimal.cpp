@@ -16,14 +16,11 @@ void Frm_Sightbin::wireUi() {}
 
 // -- autorefractor
 void Frm_Sightbin::SendInitString() {}
+void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
-
-// -- inventory
-void Frm_Sightbin::FillInventoryLists() {}
-void Frm_Sightbin::RefreshPersonsList() {}
 
 // -- count windows: their totals
 void Frm_ReadingGlasses::ComputeTotalReading() {
@@ -50,12 +47,6 @@ void Frm_LensFrames::ComputeTotalLensFrames(int Index) {
 }
 
 // -- matching
-void Frm_Sightbin::Cmd_Search_Click() {
-  countSearch();
-  if (!InventoryLoaded) Get_Readings();
-  Search_Click();
-}
-void Frm_Sightbin::Search_Click() {}
 void Frm_Sightbin::Chk_BlindRight_Click() {
   // The blind boxes always search; the eye-match mode ends as both eyes.
   MatchBothValue = true;
@@ -63,7 +54,7 @@ void Frm_Sightbin::Chk_BlindRight_Click() {
   Cmd_Search_Click();
 }
 void Frm_Sightbin::Chk_BlindLeft_Click() { Cmd_Search_Click(); }
-void Frm_Sightbin::wireMatching() {
+void Frm_Sightbin::wireSearchOptions() {
   Chk_BlindRight.onClick = [this] { Chk_BlindRight_Click(); };
   Chk_BlindLeft.onClick = [this] { Chk_BlindLeft_Click(); };
 }
