@@ -19,6 +19,10 @@ void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
+// -- inventory lists
+void Frm_Sightbin::FillInventoryLists() {}
+void Frm_Sightbin::RefreshPersonsList() {}
+
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 
