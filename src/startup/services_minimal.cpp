@@ -55,6 +55,7 @@ void Frm_Sightbin::Chk_BlindRight_Click() {
   // The blind boxes always search; the eye-match mode ends as both eyes.
   MatchBothValue = true;
   LeftOnlyValue = RightOnlyValue = false;
+  station().Frm_ProgramOptions.Opt_MatchBoth.setValue(true);
   Cmd_Search_Click();
 }
 void Frm_Sightbin::Chk_BlindLeft_Click() { Cmd_Search_Click(); }
