@@ -33,6 +33,7 @@ void Frm_Sightbin::wireStartup() {
   onUnload = [this](int& cancel) { Form_Unload(cancel); };
   Cmd_CloseProgram.onClick = [this] { Cmd_CloseProgram_Click(); };
   ExitProgram.onClick = [this] { ExitProgram_Click(); };
+  SetOptions.onClick = [this] { SetOptions_Click(); };
 }
 
 std::string Frm_Sightbin::Get_Record(int InFile) { return lv::Get_Record(platform().files(), InFile, EOF_Found); }
