@@ -144,6 +144,7 @@ void Frm_Sightbin::Get_Readings() {
   // 10-11
   st.Frm_LensFrames.ComputeTotalLensFrames(0);
   st.Frm_LensFrames.ComputeTotalLensFrames(1);
+  st.Frm_LensFrames.ComputeTotalLensFrames(2);  // the high powers are counted like the others
   st.Frm_ReadingGlasses.ComputeTotalReading();
   InventoryLoaded = true;
   PublicMaximumLocations = HighestInventoryNr;

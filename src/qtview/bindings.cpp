@@ -828,6 +828,14 @@ class GridBinding : public Binding {
                            live())
                          syncCurrent();
                      });
+    // The view scrolls its fixed rows away with the others: the first row it
+    // shows, counted past the fixed rows, is the grid's top row, so cell
+    // positions computed by the model match what is on the screen.
+    QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      if (syncing_) return;
+      const int top = value + g_.fixedRows();
+      run([this, top] { g_.userScroll(top); });
+    });
     new Filter(view_->viewport(), [this](QEvent* e) {
       if (e->type() == QEvent::MouseButtonPress) {
         mouseDown_ = true;
@@ -851,7 +859,10 @@ class GridBinding : public Binding {
         break;
       case Prop::TopIndex:
         flush();
-        view_->scrollTo(model_->index(g_.topRow(), 0), QAbstractItemView::PositionAtTop);
+        syncing_ = true;
+        view_->scrollTo(model_->index(std::max(0, g_.topRow() - g_.fixedRows()), 0),
+                        QAbstractItemView::PositionAtTop);
+        syncing_ = false;
         break;
       default: Binding::sync(what);
     }

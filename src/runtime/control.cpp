@@ -1083,8 +1083,16 @@ void Grid::setRowHeight(int r, int h) {
 int Grid::topRow() const { return touch(), topRow_; }
 void Grid::setTopRow(int r) {
   touch();
+  const int before = topRow_;
   topRow_ = std::clamp(r, fixedRows_, std::max(fixedRows_, rows_ - 1));
   notify(Prop::TopIndex);
+  if (topRow_ != before) fire(onScroll);
+}
+void Grid::userScroll(int top) {
+  touch();
+  const int before = topRow_;
+  topRow_ = std::clamp(top, fixedRows_, std::max(fixedRows_, rows_ - 1));
+  if (topRow_ != before && onScroll) onScroll();
 }
 int Grid::cellLeft() const {
   touch();

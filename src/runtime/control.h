@@ -564,11 +564,15 @@ class Grid : public Control {
   std::function<void()> onEnterCell;
   std::function<void()> onLeaveCell;
   std::function<void()> onRowColChange;
+  // The rows shown moved (a person scrolled, or topRow was set to another row).
+  std::function<void()> onScroll;
 
   // A person clicks a cell: moves there, then onClick.
   void userClick(int r, int c);
   void userDblClick(int r, int c);
   void userDblClickAfterClick(int r, int c);
+  // A person scrolls so that row `top` is the first scrollable row shown.
+  void userScroll(int top);
   void resetToDefault() override;
 
  private:

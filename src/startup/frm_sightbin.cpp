@@ -23,6 +23,7 @@ void Frm_Sightbin::initializeComponent() {
   wireSearch();
   wireSearchOptions();
   wireReversal();
+  wireCountWindows();
   wireOutput();
   wireAutorefractor();
   wireUi();

@@ -239,6 +239,10 @@ class Frm_Sightbin : public Form {
 
   // Count save timer.
   std::int16_t AutoSaveCountdown = 0;
+  // The count windows' buttons and their periodic save (inventory/).
+  void Cmd_ReadingGlasses_Click();
+  void Cmd_DisplayLensFrames_Click();
+  void Tmr_SaveInventory_Timer();
 
   // Practice play, 1..32000.
   std::vector<double> PracticeAge, PracticeSphereRight, PracticeCylinderRight, PracticeAxisRight,
@@ -637,6 +641,7 @@ class Frm_Sightbin : public Form {
   void wireAutorefractor();
   void wireUi();
   void wireReversal();       // matching/layout_reversal.cpp
+  void wireCountWindows();   // inventory/frm_lens_frames.cpp
 
   // The options load of the start-up, with its retry procedure.
   enum class OptionsLoad { Done, Retry };

@@ -26,30 +26,6 @@ void Frm_Sightbin::RefreshPersonsList() {}
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 
-// -- count windows: their totals
-void Frm_ReadingGlasses::ComputeTotalReading() {
-  double total = 0;
-  for (int i = 0; i <= 19; ++i) total = cint16(total + val(Txt_NNN(i).text())).value_or(0);
-  Txt_Total.setText(formatNumber(total, "000"));
-}
-void Frm_LensFrames::ComputeTotalLensFrames(int Index) {
-  MSF_Gridlocked_Saved = MSF_GridLocked;
-  MSF_GridLocked = true;
-  Grid& grid = MSF_LensInventory(Index);
-  const int lastRow = Index == 2 ? 80 : 49;
-  double total = 0;
-  for (int r = 1; r <= lastRow; ++r)
-    for (int c = 1; c <= 13; ++c) total = clng(total + val(grid.textMatrix(r, c))).value_or(0);
-  MSF_GridLocked = MSF_Gridlocked_Saved;
-  Txt_LensTotal(Index).setText(formatNumber(total, "000"));
-  if (Index == 0)
-    Txt_FrameAdultTotal.setText(formatNumber(
-        val(Txt_FrameAdult65.text()) + val(Txt_FrameAdult67.text()) + val(Txt_FrameAdult70.text()), "000"));
-  else
-    Txt_FrameChildTotal.setText(formatNumber(
-        val(Txt_FrameChild57.text()) + val(Txt_FrameChild61.text()) + val(Txt_FrameChild65.text()), "000"));
-}
-
 // -- matching
 void Frm_Sightbin::Chk_BlindRight_Click() {
   // The blind boxes always search; the eye-match mode ends as both eyes.

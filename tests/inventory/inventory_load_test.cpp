@@ -81,7 +81,7 @@ TEST_F(InventoryLoadTest, HighestAllowableNumberEndsTheLoad) {
   EXPECT_EQ(sb.HighestInventoryNr, 500);
   EXPECT_TRUE(sb.LocationUsed[500]);
   EXPECT_FALSE(sb.LocationUsed[501]);
-  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(6).text(), "");  // the count record is not read
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(6).text(), "000");  // the count record is not read
   EXPECT_EQ(sb.Txt_Status.text(), "  Loaded:  500");
 }
 
@@ -101,7 +101,7 @@ TEST_F(InventoryLoadTest, ReadsAtMost32000Records) {
   sb.Get_Readings();
   EXPECT_EQ(sb.InventoryCount, 31999);
   EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(1).text(), "003");
-  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(2).text(), "");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(2).text(), "000");
 }
 
 TEST_F(InventoryLoadTest, A32001stPairIsNotRead) {

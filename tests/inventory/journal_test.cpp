@@ -211,7 +211,7 @@ TEST_F(JournalTest, TornLastLineIsNotApplied) {
 TEST_F(JournalTest, TornLastCountOrMeasurementIsNotApplied) {
   load(measurement() + "Reading,1.00,5\r\nReading,2.00,");
   EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(4).text(), "005");
-  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(8).text(), "");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(8).text(), "000");
   EXPECT_EQ(sb.MeasurementsSaved, 1);
 }
 

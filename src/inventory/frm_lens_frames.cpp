@@ -1,0 +1,441 @@
+// The lens and frame count window.
+#include "inventory/frm_lens_frames.h"
+
+#include "runtime/text.h"
+#include "startup/station.h"
+
+namespace lv {
+
+namespace {
+constexpr int kLabelColWidth = 660;
+constexpr int kDataColWidth = 570;
+constexpr int kFrameWidth = 8595;
+constexpr int kRightLeft = 120 + kFrameWidth + 120;
+}  // namespace
+
+Frm_LensFrames::Frm_LensFrames(Station& station)
+    : Form(station.platform().loop(), "Frm_LensFrames"), station_(station) {}
+
+double Frm_LensFrames::rowSphere(int Index, int row) {
+  if (Index != 2) return 6.0 - (row - 1) * 0.25;
+  if (row <= 40) return 16.0 - (row - 1) * 0.25;
+  return -6.25 - (row - 41) * 0.25;
+}
+
+// ======================================================== design and wiring
+
+void Frm_LensFrames::initializeComponent() {
+  design();
+  for (int g = 0; g <= 2; ++g) {
+    Grid& grid = MSF_LensInventory(g);
+    grid.onClick = [this, g] { MSF_LensInventory_Click(g); };
+    grid.onEnterCell = [this, g] { MSF_LensInventory_EnterCell(g); };
+    grid.onLeaveCell = [this, g] { MSF_LensInventory_LeaveCell(g); };
+    grid.onScroll = [this, g] { MSF_LensInventory_Scroll(g); };
+    overlayGuards_[g].attach(Txt_LensOverlay(g));
+    overlayGuards_[g].accept("");
+    Cmd_LensLock(g).onClick = [this, g] { Cmd_LensLock_Click(g); };
+    Cmd_LensUnlock(g).onClick = [this, g] { Cmd_LensUnlock_Click(g); };
+    Cmd_SaveLensChanges(g).onClick = [this, g] { Cmd_SaveLensChanges_Click(g); };
+  }
+  TextBox* boxes[] = {&Txt_FrameAdult65, &Txt_FrameAdult67, &Txt_FrameAdult70,
+                      &Txt_FrameChild57, &Txt_FrameChild61, &Txt_FrameChild65};
+  for (int b = 0; b < 6; ++b) {
+    TextBox& box = *boxes[b];
+    const int side = b < 3 ? 0 : 1;
+    // Typing into an unlocked box marks it changed, so the save writes it.
+    frameGuards_[b].attach(box, [this, &box, side] {
+      if (box.locked()) return;
+      box.setBackColor(count_color::Changed);
+      sideTotal(side).setBackColor(count_color::Changed);
+      ComputeTotalLensFrames(side);
+    });
+    frameGuards_[b].accept(box.text());
+  }
+  Txt_FrameAdult65.onClick = [this] { Txt_FrameAdult65_Click(); };
+  Txt_FrameAdult67.onClick = [this] { Txt_FrameAdult67_Click(); };
+  Txt_FrameAdult70.onClick = [this] { Txt_FrameAdult70_Click(); };
+  Txt_FrameChild57.onClick = [this] { Txt_FrameChild57_Click(); };
+  Txt_FrameChild61.onClick = [this] { Txt_FrameChild61_Click(); };
+  Txt_FrameChild65.onClick = [this] { Txt_FrameChild65_Click(); };
+  Cmd_LensFrameHide.onClick = [this] { Cmd_LensFrameHide_Click(); };
+}
+
+void Frm_LensFrames::designGrid(int g) {
+  static const char* const captions[] = {"Adult (46mm)", "Child (42mm)", "Adult (46mm)"};
+  static const char* const powers[] = {"+6 to -6 Power", "+6 to -6 Power", "+16 to -16 Power"};
+  Frame& frame = Frm_LensGrid(g);
+  frame.move(g == 1 ? kRightLeft : 120, g == 2 ? 4980 : 120, kFrameWidth, 4740);
+  frame.setCaption(captions[g]);
+  frame.setFontBold(true);
+
+  Label& power = Lbl_LensPower(g);
+  power.setContainer(frame);
+  power.move(120, 270, 4000, 240);
+  power.setCaption(powers[g]);
+
+  Grid& grid = MSF_LensInventory(g);
+  grid.setContainer(frame);
+  grid.move(120, 540, kFrameWidth - 240, 3630);
+  grid.setRows(lastRow(g) + 1);
+  grid.setCols(kLastCol + 1);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  grid.setColWidth(0, kLabelColWidth);
+  for (int c = 1; c <= kLastCol; ++c) grid.setColWidth(c, kDataColWidth);
+  grid.setTextMatrix(0, 0, "Power");
+  for (int c = 1; c <= kLastCol; ++c) grid.setTextMatrix(0, c, formatNumber(colCylinder(c), "0.00"));
+  for (int r = 1; r <= lastRow(g); ++r) {
+    // Two decimals and no plus sign; the first label has a leading blank.
+    const std::string label = formatNumber(rowSphere(g, r), "0.00");
+    grid.setTextMatrix(r, 0, r == 1 ? " " + label : label);
+    for (int c = 1; c <= kLastCol; ++c) {
+      grid.setTextMatrix(r, c, "000");
+      grid.setRow(r);
+      grid.setCol(c);
+      grid.setCellBackColor(count_color::Saved);
+    }
+  }
+  grid.setRow(1);
+  grid.setCol(1);
+  grid.setTopRow(1);
+
+  TextBox& editor = Txt_LensOverlay(g);
+  editor.setContainer(frame);
+  editor.setVisible(false);
+  editor.setAlignment(2);
+  editor.setBackColor(count_color::Changed);
+
+  Label& totalLabel = Lbl_LensTotal(g);
+  totalLabel.setContainer(frame);
+  totalLabel.move(120, 4290, 600, 255);
+  totalLabel.setCaption("Total");
+  TextBox& total = Txt_LensTotal(g);
+  total.setContainer(frame);
+  total.move(780, 4245, 780, 315);
+  total.setAlignment(2);
+  total.setText("000");
+  total.setLocked(true);
+  total.setTabStop(false);
+  total.setBackColor(count_color::Saved);
+  total.setFontBold(true);
+
+  CommandButton* buttons[] = {&Cmd_LensLock(g), &Cmd_LensUnlock(g), &Cmd_SaveLensChanges(g)};
+  const char* names[] = {"Lock Cells", "Unlock Cells", "Save Cells"};
+  for (int b = 0; b < 3; ++b) {
+    buttons[b]->setContainer(frame);
+    buttons[b]->move(kFrameWidth - 4680 + b * 1500, 4215, 1380, 375);
+    buttons[b]->setCaption(names[b]);
+  }
+}
+
+void Frm_LensFrames::design() {
+  setCaption("Lens and Frame Inventory");
+  setBorderStyle(3);
+  setControlBox(false);
+  move(0, 0, kRightLeft + kFrameWidth + 240, 10320);
+  for (int g = 0; g <= 2; ++g) designGrid(g);
+
+  struct Side {
+    Frame& frame;
+    ControlArray<Label>& labels;
+    std::array<TextBox*, 3> boxes;
+    TextBox& total;
+    const char* caption;
+    const char* sizes[3];
+  };
+  Side sides[] = {
+      {Frm_FramesAdult, Lbl_FrameAdultSize, {&Txt_FrameAdult65, &Txt_FrameAdult67, &Txt_FrameAdult70},
+       Txt_FrameAdultTotal, "Adult Frames", {"65 mm", "67 mm", "70 mm"}},
+      {Frm_FramesChild, Lbl_FrameChildSize, {&Txt_FrameChild57, &Txt_FrameChild61, &Txt_FrameChild65},
+       Txt_FrameChildTotal, "Child Frames", {"57 mm", "61 mm", "65 mm"}},
+  };
+  for (int s = 0; s < 2; ++s) {
+    Side& side = sides[s];
+    side.frame.move(kRightLeft, 4980 + s * 1260, kFrameWidth, 1140);
+    side.frame.setCaption(side.caption);
+    side.frame.setFontBold(true);
+    for (int b = 0; b <= 3; ++b) {
+      Label& l = side.labels(b);
+      l.setContainer(side.frame);
+      l.move(240 + b * 1320, 300, 1080, 255);
+      l.setAlignment(2);
+      l.setCaption(b < 3 ? side.sizes[b] : "Total");
+      TextBox& box = b < 3 ? *side.boxes[b] : side.total;
+      box.setContainer(side.frame);
+      box.move(240 + b * 1320, 600, 1080, 315);
+      box.setAlignment(2);
+      box.setText("000");
+      box.setLocked(true);
+      box.setBackColor(count_color::Saved);
+      if (b == 3) {
+        box.setTabStop(false);
+        box.setFontBold(true);
+      }
+    }
+  }
+
+  Lbl_Instructions.move(kRightLeft + 120, 7620, kFrameWidth - 240, 1380);
+  Lbl_Instructions.setWordWrap(true);
+  Lbl_Instructions.setCaption(
+      "Single click a cell or a frame box to take one out of stock.\r\n"
+      "Unlock Cells to type counts in, then Save Cells to record them.  "
+      "Lock Cells drops the changes not yet saved.\r\n"
+      "Grey: saved.   White: unlocked.   Yellow: changed, not yet saved.");
+  Cmd_LensFrameHide.move(kRightLeft + kFrameWidth - 1560, 9180, 1560, 420);
+  Cmd_LensFrameHide.setCaption("HIDE");
+}
+
+// ======================================================== helpers
+
+bool Frm_LensFrames::replaying() const {
+  const Frm_Sightbin& sb = station_.Frm_Sightbin;
+  return sb.JournalReplaying || sb.InventoryLoading;
+}
+
+std::array<TextBox*, 3> Frm_LensFrames::sideBoxes(int Index) {
+  if (Index == 0) return {&Txt_FrameAdult65, &Txt_FrameAdult67, &Txt_FrameAdult70};
+  return {&Txt_FrameChild57, &Txt_FrameChild61, &Txt_FrameChild65};
+}
+
+void Frm_LensFrames::walkDataCells(int Index, const std::function<void(Grid&, int, int)>& fn) {
+  Grid& grid = MSF_LensInventory(Index);
+  const bool wasLocked = MSF_GridLocked;
+  MSF_GridLocked = true;
+  const int row = grid.row(), col = grid.col();
+  for (int c = 1; c <= kLastCol; ++c)
+    for (int r = 1; r <= lastRow(Index); ++r) {
+      grid.setRow(r);
+      grid.setCol(c);
+      fn(grid, r, c);
+    }
+  grid.setRow(row);
+  grid.setCol(col);
+  MSF_GridLocked = wasLocked;
+}
+
+void Frm_LensFrames::commitEdit(int Index) {
+  // Only an editor that is open holds an edit: a hidden one keeps whatever
+  // was last typed into it, which must never reach a cell.
+  Grid& grid = MSF_LensInventory(Index);
+  TextBox& editor = Txt_LensOverlay(Index);
+  if (!editor.visible() || grid.row() < 1 || grid.col() < 1) return;
+  grid.setText(typedCountText(editor.text()));
+  grid.setCellBackColor(count_color::Changed);
+}
+
+// ======================================================== totals
+
+void Frm_LensFrames::ComputeTotalLensFrames(int Index) {
+  MSF_Gridlocked_Saved = MSF_GridLocked;
+  MSF_GridLocked = true;
+  Grid& grid = MSF_LensInventory(Index);
+  std::int32_t total = 0;
+  for (int r = 1; r <= lastRow(Index); ++r)
+    for (int c = 1; c <= kLastCol; ++c) total = clng(total + val(grid.textMatrix(r, c))).value_or(total);
+  MSF_GridLocked = MSF_Gridlocked_Saved;
+  Txt_LensTotal(Index).setText(formatNumber(total, "000"));
+  double frames = 0;
+  for (TextBox* box : sideBoxes(Index)) frames += val(box->text());
+  sideTotal(Index).setText(formatNumber(frames, "000"));
+}
+
+// ======================================================== grid events
+
+void Frm_LensFrames::MSF_LensInventory_Click(int Index) {
+  if (!MSF_GridLocked) return;
+  Grid& grid = MSF_LensInventory(Index);
+  // A click on a label cell leaves the current cell where it was: only a
+  // click on the cell itself gives one out.
+  if (grid.mouseRow() != grid.row() || grid.mouseCol() != grid.col()) return;
+  if (grid.row() < 1 || grid.col() < 1) return;
+  const auto n = clng(val(grid.text()) - 1);
+  if (!n || *n < 0) return;  // never below 0: nothing changes, not even the colour
+  grid.setCellBackColor(count_color::Changed);
+  grid.setText(formatNumber(*n, "000"));
+  Txt_LensTotal(Index).setBackColor(count_color::Changed);
+  ComputeTotalLensFrames(Index);
+}
+
+void Frm_LensFrames::MSF_LensInventory_EnterCell(int Index) {
+  if (MSF_GridLocked || replaying()) return;
+  Grid& grid = MSF_LensInventory(Index);
+  if (grid.row() < 1 || grid.col() < 1) return;
+  TextBox& editor = Txt_LensOverlay(Index);
+  const std::string count = isTypedCount(trim(grid.text())) ? trim(grid.text()) : std::string();
+  overlayGuards_[Index].accept(count);
+  editor.setText(count);
+  editor.move(grid.left() + grid.cellLeft(), grid.top() + grid.cellTop(), grid.cellWidth(), grid.cellHeight());
+  editor.setVisible(true);
+  editor.setFocus();
+  editor.setSelStart(0);
+  editor.setSelLength(charLength(editor.text()));
+  grid.setCellBackColor(count_color::Changed);
+  editor.setBackColor(count_color::Changed);
+}
+
+void Frm_LensFrames::MSF_LensInventory_LeaveCell(int Index) {
+  if (MSF_GridLocked || replaying()) return;
+  commitEdit(Index);  // a label cell keeps its text and colour
+}
+
+void Frm_LensFrames::MSF_LensInventory_Scroll(int Index) { Txt_LensOverlay(Index).setVisible(false); }
+
+// ======================================================== buttons
+
+void Frm_LensFrames::Cmd_LensUnlock_Click(int Index) {
+  Grid& grid = MSF_LensInventory(Index);
+  MSF_GridLocked = true;
+  walkDataCells(Index, [](Grid& g, int, int) {
+    if (g.cellBackColor() != count_color::Changed) g.setCellBackColor(count_color::Open);
+  });
+  // From the corner, the first cell entered opens the editor.
+  grid.setRow(0);
+  grid.setCol(0);
+  MSF_GridLocked = false;
+  Cmd_UnlockF_Click(Index);
+}
+
+void Frm_LensFrames::Cmd_LensLock_Click(int Index) {
+  Txt_LensOverlay(Index).setVisible(false);  // an edit still open is dropped
+  MSF_GridLocked = true;
+  walkDataCells(Index, [](Grid& g, int, int) {
+    if (g.cellBackColor() != count_color::Changed) g.setCellBackColor(count_color::Saved);
+  });
+  Cmd_LockF_Click(Index);
+}
+
+void Frm_LensFrames::Cmd_SaveLensChanges_Click(int Index) {
+  // An edit open in this grid's editor is kept, even when the save of
+  // another grid has already put the grids back into locked mode.
+  commitEdit(Index);
+  MSF_GridLocked = true;
+  {
+    CountJournal journal(station_.Frm_Sightbin);
+    if (journal.ok()) {
+      const std::string keyword = Index == 0 ? "Lens," : "LensChild,";
+      walkDataCells(Index, [&](Grid& g, int r, int c) {
+        // After a failed write nothing more is written or greyed: the
+        // changes stay yellow for a later save.
+        if (!journal.ok()) return;
+        if (g.cellBackColor() == count_color::Changed) {
+          const std::string count = typedCountText(g.text());
+          if (!journal.append(keyword + formatNumber(rowSphere(Index, r), "0.00") + "," +
+                              formatNumber(colCylinder(c), "0.00") + "," + count))
+            return;
+          g.setText(count);
+        }
+        g.setCellBackColor(count_color::Saved);
+      });
+    }
+  }
+  ComputeTotalLensFrames(Index);
+  Txt_LensTotal(Index).setBackColor(count_color::Saved);
+  Txt_LensOverlay(Index).setVisible(false);
+  Cmd_SaveF_Click(Index);
+}
+
+void Frm_LensFrames::Cmd_SaveF_Click(int Index) {
+  {
+    CountJournal journal(station_.Frm_Sightbin);
+    if (!journal.ok()) return;
+    static const char* const adult[] = {"Frames,65,", "Frames,67,", "Frames,70,"};
+    static const char* const child[] = {"FramesChild,57,", "FramesChild,61,", "FramesChild,65,"};
+    const auto boxes = sideBoxes(Index);
+    for (int b = 0; b < 3; ++b) {
+      TextBox& box = *boxes[b];
+      if (box.backColor() != count_color::Changed) continue;
+      const std::string count = typedCountText(box.text());
+      if (!journal.append(std::string(Index == 0 ? adult[b] : child[b]) + count)) return;
+      box.setLocked(true);
+      box.setText(count);
+      box.setBackColor(count_color::Saved);
+    }
+    sideTotal(Index).setBackColor(count_color::Saved);
+  }
+  ComputeTotalLensFrames(Index);
+}
+
+void Frm_LensFrames::Cmd_UnlockF_Click(int Index) {
+  for (TextBox* box : sideBoxes(Index)) {
+    if (box->backColor() != count_color::Changed) box->setBackColor(count_color::Open);
+    box->setLocked(false);
+  }
+}
+
+void Frm_LensFrames::Cmd_LockF_Click(int Index) {
+  // Yellow marks are dropped too: those changes are no longer saved.
+  for (TextBox* box : sideBoxes(Index)) {
+    box->setBackColor(count_color::Open);
+    box->setLocked(true);
+  }
+  sideTotal(Index).setBackColor(count_color::Saved);
+  sideTotal(Index).setLocked(true);
+}
+
+void Frm_LensFrames::Cmd_LensFrameHide_Click() {
+  Showing = false;
+  hide();
+}
+
+// ======================================================== frame boxes
+
+void Frm_LensFrames::frameBoxClick(TextBox& box, int side) {
+  if (box.locked()) {
+    const auto n = clng(val(box.text()) - 1);
+    if (!n || *n < 0) return;  // nothing at all happens
+    box.setText(formatNumber(*n, "000"));
+  }
+  box.setBackColor(count_color::Changed);
+  sideTotal(side).setBackColor(count_color::Changed);
+  ComputeTotalLensFrames(side);
+}
+
+void Frm_LensFrames::Txt_FrameAdult65_Click() { frameBoxClick(Txt_FrameAdult65, 0); }
+void Frm_LensFrames::Txt_FrameAdult67_Click() { frameBoxClick(Txt_FrameAdult67, 0); }
+void Frm_LensFrames::Txt_FrameAdult70_Click() { frameBoxClick(Txt_FrameAdult70, 0); }
+void Frm_LensFrames::Txt_FrameChild57_Click() { frameBoxClick(Txt_FrameChild57, 1); }
+void Frm_LensFrames::Txt_FrameChild61_Click() { frameBoxClick(Txt_FrameChild61, 1); }
+void Frm_LensFrames::Txt_FrameChild65_Click() { frameBoxClick(Txt_FrameChild65, 1); }
+
+}  // namespace lv
+
+// ======================================================== the main window's side
+
+namespace lv {
+
+void Frm_Sightbin::wireCountWindows() {
+  Cmd_ReadingGlasses.onClick = [this] { Cmd_ReadingGlasses_Click(); };
+  Cmd_DisplayLensFrames.onClick = [this] { Cmd_DisplayLensFrames_Click(); };
+  Tmr_SaveInventory.onTimer = [this] { Tmr_SaveInventory_Timer(); };
+}
+
+void Frm_Sightbin::Cmd_ReadingGlasses_Click() {
+  Frm_ReadingGlasses& w = station().Frm_ReadingGlasses;
+  w.Showing = true;
+  w.show(true);
+  w.Showing = false;
+}
+
+void Frm_Sightbin::Cmd_DisplayLensFrames_Click() {
+  Frm_LensFrames& w = station().Frm_LensFrames;
+  w.Showing = true;
+  w.show(true);
+  w.Showing = false;
+}
+
+// Every second, shown or not; every 120 ticks both count windows save what
+// changed, the high-power grid included.
+void Frm_Sightbin::Tmr_SaveInventory_Timer() {
+  AutoSaveCountdown = static_cast<std::int16_t>(AutoSaveCountdown - 5);
+  if (AutoSaveCountdown > 0) return;
+  Station& st = station();
+  st.Frm_ReadingGlasses.Cmd_SaveCells_Click();
+  for (int g = 0; g <= 2; ++g) {
+    st.Frm_LensFrames.Cmd_SaveLensChanges_Click(g);
+    st.Frm_LensFrames.Cmd_SaveF_Click(g);
+  }
+  AutoSaveCountdown = 600;
+}
+
+}  // namespace lv
