@@ -30,7 +30,7 @@ struct Prescription {
   Eye left, right;
 };
 const Prescription kPrescriptions[] = {
-    {"few", {"-7.00", "-2.50", "45"}, {"-7.25", "-2.25", "50"}},
+    {"few", {"-8.50", "-1.50", "90"}, {"-8.50", "-1.50", "90"}},
     {"about2000", {"-1.00", "-.75", "90"}, {"-1.00", "-.75", "90"}},
     {"over2000", {"-1.00", "", ""}, {"-1.25", "", ""}},
 };
@@ -49,8 +49,7 @@ Tables makeInventory() {
   Tables t;
   const std::size_t n = kPairs + 1;
   t.nr.resize(n), t.axisL.resize(n), t.axisR.resize(n), t.gender.resize(n), t.rejects.resize(n);
-  t.sphereL.resize(n), t.cylL.resize(n), t.addL.resize(n), t.sphereR.resize(n), t.cylR.resize(n),
-      t.addR.resize(n);
+  t.sphereL.resize(n), t.cylL.resize(n), t.addL.resize(n), t.sphereR.resize(n), t.cylR.resize(n), t.addR.resize(n);
   t.bifocal.resize(n), t.progressive.resize(n), t.readers.resize(n), t.sunglasses.resize(n);
   t.pd.resize(n);
   std::mt19937 rng(20261218);
@@ -104,6 +103,12 @@ struct BenchStation {
     sb.MatchBothValue = true;
     sb.FlipLeftFirst = true;
     st.Frm_ProgramOptions.Chk_English.setValue(1);
+    // Default tolerances, no dispensing rules: the pure scoring below judges
+    // by the same settings.
+    for (lv::CheckBox* rule : {&st.Frm_ProgramOptions.Chk_OrvaneRule, &st.Frm_ProgramOptions.Chk_NoOverplus,
+                               &st.Frm_ProgramOptions.Chk_NoOverCylinder, &st.Frm_ProgramOptions.Chk_NoOverMinus,
+                               &st.Frm_ProgramOptions.Chk_UpTo50, &st.Frm_ProgramOptions.Chk_IncludeEither})
+      rule->setValue(0);
     const Tables& t = inventory();
     for (int k = 1; k <= kPairs; ++k) {
       sb.InventoryNr[k] = t.nr[k];
@@ -130,8 +135,7 @@ struct BenchStation {
     sb.Txt_Sphere_Right.userSetText(rx.right.sphere);
     sb.Txt_Cylinder_Right.userSetText(rx.right.cylinder);
     sb.Txt_Axis_Right.userSetText(rx.right.axis);
-    setCopies(rx.left, sb.LeftSphereRead, sb.LeftCylinderRead, sb.LeftSphereEqu, sb.LeftAxisRead,
-              sb.LeftReadingPower);
+    setCopies(rx.left, sb.LeftSphereRead, sb.LeftCylinderRead, sb.LeftSphereEqu, sb.LeftAxisRead, sb.LeftReadingPower);
     setCopies(rx.right, sb.RightSphereRead, sb.RightCylinderRead, sb.RightSphereEqu, sb.RightAxisRead,
               sb.RightReadingPower);
   }
@@ -212,15 +216,18 @@ void BM_Scoring(benchmark::State& state) {
 }
 BENCHMARK(BM_Scoring)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The same tests and closeness written out in one loop, with the default
-// settings fixed in: the baseline the scoring is measured against.
+// The same tests and closeness written out in one loop for the default
+// settings: the baseline the scoring is measured against.
 void BM_PlainLoop(benchmark::State& state) {
   const Prescription& rx = kPrescriptions[state.range(0)];
   const Tables& t = inventory();
   const lv::Patient pt = patientOf(rx);
-  const double tol = 1.0, cylTol = 1.0, axisTol = 15, ceiling = 0.55;
-  const bool spherical = std::fabs(pt.left.cylinder) <= 0.25 && std::fabs(pt.right.cylinder) <= 0.25;
-  const int required = spherical ? 2 : 3;
+  // The tolerances as the search has them at run time (not folded in).
+  const lv::SearchPlan plan = lv::planSearch(pt, lv::MatchSettings{});
+  benchmark::DoNotOptimize(&plan);
+  const double tol = plan.left.sphere, cylTol = plan.left.cylinder, axisTol = plan.left.axis, ceiling = plan.ceiling;
+  const bool spherical = plan.spherical;
+  const int required = plan.required;
   auto axisDiff = [](int a, int b) {
     int d = std::abs(a - b);
     return d > 90 ? 180 - d : d;

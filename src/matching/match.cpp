@@ -59,8 +59,8 @@ std::string firstEyeMatched(const std::string& closeness, const PairView& p, con
 }
 
 std::string firstEyeBlind(const std::string& closeness, const PairView& p) {
-  return closeness + " " + formatNumber(p.bag, "00000") + "   -------------- BLIND Eye. ---------- " +
-         str(p.rejects) + " ----------";
+  return closeness + " " + formatNumber(p.bag, "00000") + "   -------------- BLIND Eye. ---------- " + str(p.rejects) +
+         " ----------";
 }
 
 std::string secondEyeMatched(const PairView& p, const LensEye& e, EyeMatch flag) {
@@ -89,69 +89,6 @@ std::string secondEyeBlind(const PairView& p) {
   return "    |  ----------- BLIND Eye. -----------  (" + lensLetters(p) + ")   " + genderText(p.gender);
 }
 
-// The spherical search's eye test (the patient has no astigmatism).
-EyeScore scoreSpherical(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& pt,
-                        const LensEye& lens, const EyeTolerance& tol) {
-  EyeScore r;
-  if (!s.matchReadingOnly) {
-    const double d = std::fabs(pt.sphere - lens.sphere);
-    if (d <= tol.sphere &&
-        ((pt.sphere < 0 && lens.sphere < 0) || (pt.sphere > 0 && lens.sphere > 0) || d < 0.125)) {
-      ++r.score;
-      r.flag = EyeMatch::Match;
-    }
-    // The right eye's ceiling is strict, the left eye's is not.
-    const double c = std::fabs(lens.cylinder);
-    if (leftEye ? c <= plan.ceiling : c < plan.ceiling) {
-      ++r.score;
-      r.flag = EyeMatch::Match;
-    }
-  }
-  if (s.matchReadingAlso || s.matchReadingOnly) {
-    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere &&
-        (!s.matchReadingOnly || std::fabs(lens.cylinder) < 0.25)) {
-      ++r.score;
-      r.flag = EyeMatch::Match;
-    }
-  }
-  return r;
-}
-
-// The astigmatic search's eye test.
-EyeScore scoreAstigmatic(const MatchSettings& s, bool leftEye, const PatientEye& pt, const LensEye& lens,
-                         const EyeTolerance& tol) {
-  EyeScore r;
-  if (!s.matchReadingOnly) {
-    const double d = std::fabs(pt.sphere - lens.sphere);
-    // Zero counts as plus here.
-    if (d <= tol.sphere &&
-        ((pt.sphere < 0 && lens.sphere < 0) || (pt.sphere >= 0 && lens.sphere >= 0) || d < 0.125)) {
-      r.score = 1;
-      r.flag = EyeMatch::Match;
-    }
-    if (std::fabs(pt.cylinder - lens.cylinder) <= tol.cylinder) {
-      ++r.score;
-      r.flag = EyeMatch::Match;
-    }
-    const bool smallCylinder = std::fabs(lens.cylinder) <= 0.25;
-    const bool noEquiv = leftEye ? s.noEquivLeft : s.noEquivRight;
-    if (smallCylinder && !noEquiv && std::fabs(pt.sphereEqu - lens.sphere) <= tol.sphere) {
-      r.score = 3;
-      r.flag = EyeMatch::Equiv;
-    } else if (smallCylinder || AxisDifference(pt.axis, lens.axis) <= tol.axis) {
-      ++r.score;
-      r.flag = EyeMatch::Match;
-    }
-  }
-  if (s.matchReadingAlso || s.matchReadingOnly) {
-    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere) {
-      ++r.score;
-      if (r.flag != EyeMatch::Equiv) r.flag = EyeMatch::Match;
-    }
-  }
-  return r;
-}
-
 }  // namespace
 
 const std::string& eyeMatchText(EyeMatch flag) { return kFlagTexts[static_cast<int>(flag)]; }
@@ -161,19 +98,6 @@ EyeMatch eyeMatchFromText(const std::string& text) {
   if (text == kFlagTexts[2]) return EyeMatch::Match;
   if (text == kFlagTexts[3]) return EyeMatch::Equiv;
   return EyeMatch::Empty;
-}
-
-std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis) {
-  int first = FirstAxis, second = SecondAxis;
-  int d = std::abs(first - second);
-  if (d > 90) {
-    if (first <= second)
-      first += 180;
-    else
-      second += 180;
-    d = std::abs(first - second);
-  }
-  return static_cast<std::int16_t>(d);
 }
 
 std::string TrueFalse(bool BigFlag, const std::string& ReplacementValue) { return BigFlag ? ReplacementValue : "x"; }
@@ -209,8 +133,8 @@ SearchPlan planSearch(const Patient& patient, const MatchSettings& s) {
   SearchPlan plan;
   plan.left = {std::fabs(s.maxSphereOverage * s.leftMultiplier), std::fabs(s.maxCylinderOverage * s.leftMultiplier),
                std::fabs(s.axisDeviation * s.leftMultiplier)};
-  plan.right = {std::fabs(s.maxSphereOverage * s.rightMultiplier),
-                std::fabs(s.maxCylinderOverage * s.rightMultiplier), std::fabs(s.axisDeviation * s.rightMultiplier)};
+  plan.right = {std::fabs(s.maxSphereOverage * s.rightMultiplier), std::fabs(s.maxCylinderOverage * s.rightMultiplier),
+                std::fabs(s.axisDeviation * s.rightMultiplier)};
   plan.ceiling = std::fabs(s.maxCylinder + 0.05);
   plan.spherical = std::fabs(patient.left.cylinder) <= 0.25 && std::fabs(patient.right.cylinder) <= 0.25;
   if (s.matchReadingOnly)
@@ -220,41 +144,18 @@ SearchPlan planSearch(const Patient& patient, const MatchSettings& s) {
   return plan;
 }
 
-EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
-                  const LensEye& lens) {
-  const EyeTolerance& tol = leftEye ? plan.left : plan.right;
-  if (plan.spherical) {
-    EyeScore r = scoreSpherical(plan, s, leftEye, patient, lens, tol);
-    r.flag = EyeMatch::Match;  // the spherical search always shows " -Match"
-    return r;
-  }
-  return scoreAstigmatic(s, leftEye, patient, lens, tol);
-}
-
-bool eyesPass(const SearchPlan& plan, const MatchSettings& s, const Patient& patient, const LensEye& left,
-              const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) {
-  const EyeScore l = scoreEye(plan, s, true, patient.left, left);
-  const EyeScore r = scoreEye(plan, s, false, patient.right, right);
-  leftFlag = l.flag;
-  rightFlag = r.flag;
-  const bool leftPasses = s.rightOnly || s.blindLeft || l.score == plan.required;
-  const bool rightPasses = s.leftOnly || s.blindRight || r.score == plan.required;
-  return leftPasses && rightPasses;
-}
-
 double eyeCloseness(const PatientEye& pt, const LensEye& lens, EyeMatch flag, bool plusBifocals) {
   const double addPoints = plusBifocals ? std::fabs(pt.addBox - lens.add) / 0.25 : 0;
   if (flag == EyeMatch::Equiv) return std::fabs(pt.sphereEqu - (lens.sphere + lens.cylinder / 2)) / 0.25 + addPoints;
   const double spherePoints = std::fabs(pt.sphere - lens.sphere) / 0.25;
   const double cylinderPoints = std::fabs(pt.cylinder - lens.cylinder) / 0.25;
-  const double axis =
-      std::fabs(lens.cylinder) < 0.26 ? 0 : axisPoints(pt.cylinder, AxisDifference(pt.axis, lens.axis));
+  const double axis = std::fabs(lens.cylinder) < 0.26 ? 0 : axisPoints(pt.cylinder, AxisDifference(pt.axis, lens.axis));
   if (plusBifocals) return (spherePoints + cylinderPoints + axis + addPoints) / 4;
   return (spherePoints + cylinderPoints + axis) / 3;
 }
 
-std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, const PairView& pair,
-                                EyeMatch leftFlag, EyeMatch rightFlag) {
+std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, const PairView& pair, EyeMatch leftFlag,
+                                EyeMatch rightFlag) {
   const PatientEye& pl = patient.left;
   const PatientEye& pr = patient.right;
 
@@ -272,8 +173,7 @@ std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, 
   if (s.noOverCylinder) {
     const double allowance = s.upTo50 ? 0.55 : 0.30;
     if (!s.blindLeft && std::fabs(pair.left.cylinder) - allowance > std::fabs(pl.cylinderBox)) return std::nullopt;
-    if (!s.blindRight && std::fabs(pair.right.cylinder) - allowance > std::fabs(pr.cylinderBox))
-      return std::nullopt;
+    if (!s.blindRight && std::fabs(pair.right.cylinder) - allowance > std::fabs(pr.cylinderBox)) return std::nullopt;
   }
 
   // No over minus; younger patients may take half a diopter more.
@@ -302,8 +202,8 @@ std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, 
     if (s.genderEither) {
       if (g == 3) return std::nullopt;
     } else {
-      const bool pass = (s.includeEither && (s.genderFemale || s.genderMale) && either) ||
-                        (s.genderFemale && g == 1) || (s.genderMale && g == 2) || (s.genderChild && g == 3);
+      const bool pass = (s.includeEither && (s.genderFemale || s.genderMale) && either) || (s.genderFemale && g == 1) ||
+                        (s.genderMale && g == 2) || (s.genderChild && g == 3);
       if (!pass) return std::nullopt;
     }
   }

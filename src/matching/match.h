@@ -6,7 +6,9 @@
 // Everything here is pure: it takes the pair, the patient and the settings
 // and gives a verdict, so the search, the wizard and the pick list judge
 // pairs the same way, and the rules are tested without a window.
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ const std::string& eyeMatchText(EyeMatch flag);
 EyeMatch eyeMatchFromText(const std::string& text);
 
 // The angle between two cylinder axes, folded into 0..90 degrees.
-std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis);
+inline std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis);
 // The letter when the lens-type flag is set, else "x".
 std::string TrueFalse(bool BigFlag, const std::string& ReplacementValue);
 // The closeness as the result line shows it: " 0.0", " 1.5", "10", "12.5".
@@ -88,11 +90,9 @@ struct MatchSettings {
   double yearsOverMinus = 35;
   bool includeEither = false;
   // Lens type wanted (the option buttons, as they stand).
-  bool lensDoNotCare = true, lensProgressive = false, lensBifocal = false, lensSingle = false,
-       lensReaders = false;
+  bool lensDoNotCare = true, lensProgressive = false, lensBifocal = false, lensSingle = false, lensReaders = false;
   // Gender wanted.
-  bool genderDoNotCare = true, genderEither = false, genderFemale = false, genderMale = false,
-       genderChild = false;
+  bool genderDoNotCare = true, genderEither = false, genderFemale = false, genderMale = false, genderChild = false;
   // The left eye comes first in the result line.
   bool leftFirst = true;
 };
@@ -115,14 +115,14 @@ struct EyeScore {
   int score = 0;
   EyeMatch flag = EyeMatch::None;
 };
-EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& settings, bool leftEye, const PatientEye& patient,
-                  const LensEye& lens);
+inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& settings, bool leftEye, const PatientEye& patient,
+                         const LensEye& lens);
 
 // The eye tests of the search for one pair: true when both eyes pass (an eye
 // that need not match always passes). The flags are those the result line
 // shows.
-bool eyesPass(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient, const LensEye& left,
-              const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag);
+inline bool eyesPass(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient, const LensEye& left,
+                     const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag);
 
 // The match test: the dispensing rules, lens type and gender, then the
 // closeness rounded down to tenths; empty when the pair is rejected.
@@ -144,5 +144,110 @@ struct Verdict {
 // The whole judgement of one pair in stock.
 std::optional<Verdict> judgePair(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient,
                                  const PairView& pair);
+
+// ---------------------------------------------------------------------------
+// The eye tests are defined here, inline: the search runs them for every pair
+// of a 32000-pair inventory, and they must cost no more than the comparisons.
+
+namespace match_detail {
+
+// The pair's net power for one eye.
+inline double netPower(const LensEye& e) { return e.sphere + e.add + e.cylinder / 2; }
+
+// The eye tests below combine their conditions with & and | rather than &&
+// and ||: the outcomes depend on the data, and evaluating every condition is
+// cheaper than guessing branches wrong for most of 32000 pairs.
+
+// The spherical search's eye test (the patient has no astigmatism).
+inline EyeScore scoreSpherical(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& pt,
+                               const LensEye& lens, const EyeTolerance& tol) {
+  EyeScore r;
+  if (!s.matchReadingOnly) {
+    const double d = std::fabs(pt.sphere - lens.sphere);
+    const bool sphereOk = (d <= tol.sphere) &
+                          (((pt.sphere < 0) & (lens.sphere < 0)) | ((pt.sphere > 0) & (lens.sphere > 0)) | (d < 0.125));
+    // The right eye's ceiling is strict, the left eye's is not.
+    const double c = std::fabs(lens.cylinder);
+    const bool ceilingOk = leftEye ? c <= plan.ceiling : c < plan.ceiling;
+    r.score = sphereOk + ceilingOk;
+  }
+  if (s.matchReadingAlso || s.matchReadingOnly) {
+    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere &&
+        (!s.matchReadingOnly || std::fabs(lens.cylinder) < 0.25))
+      ++r.score;
+  }
+  // The spherical search always shows " -Match".
+  r.flag = EyeMatch::Match;
+  return r;
+}
+
+// The astigmatic search's eye test.
+inline EyeScore scoreAstigmatic(const MatchSettings& s, bool leftEye, const PatientEye& pt, const LensEye& lens,
+                                const EyeTolerance& tol) {
+  EyeScore r;
+  if (!s.matchReadingOnly) {
+    const double d = std::fabs(pt.sphere - lens.sphere);
+    // Zero counts as plus here.
+    const bool sphereOk = (d <= tol.sphere) & (((pt.sphere < 0) & (lens.sphere < 0)) |
+                                               ((pt.sphere >= 0) & (lens.sphere >= 0)) | (d < 0.125));
+    const bool cylinderOk = std::fabs(pt.cylinder - lens.cylinder) <= tol.cylinder;
+    const bool smallCylinder = std::fabs(lens.cylinder) <= 0.25;
+    const bool noEquiv = leftEye ? s.noEquivLeft : s.noEquivRight;
+    if (smallCylinder & !noEquiv & (std::fabs(pt.sphereEqu - lens.sphere) <= tol.sphere)) {
+      r.score = 3;
+      r.flag = EyeMatch::Equiv;
+    } else {
+      const bool axisOk = smallCylinder || AxisDifference(pt.axis, lens.axis) <= tol.axis;
+      r.score = sphereOk + cylinderOk + axisOk;
+      if (sphereOk | cylinderOk | axisOk) r.flag = EyeMatch::Match;
+    }
+  }
+  if (s.matchReadingAlso || s.matchReadingOnly) {
+    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere) {
+      ++r.score;
+      if (r.flag != EyeMatch::Equiv) r.flag = EyeMatch::Match;
+    }
+  }
+  return r;
+}
+
+inline EyeScore scoreOneEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
+                            const LensEye& lens) {
+  const EyeTolerance& tol = leftEye ? plan.left : plan.right;
+  if (plan.spherical) return scoreSpherical(plan, s, leftEye, patient, lens, tol);
+  return scoreAstigmatic(s, leftEye, patient, lens, tol);
+}
+
+}  // namespace match_detail
+
+inline std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis) {
+  int first = FirstAxis, second = SecondAxis;
+  int d = std::abs(first - second);
+  if (d > 90) {
+    if (first <= second)
+      first += 180;
+    else
+      second += 180;
+    d = std::abs(first - second);
+  }
+  return static_cast<std::int16_t>(d);
+}
+
+inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
+                         const LensEye& lens) {
+  return match_detail::scoreOneEye(plan, s, leftEye, patient, lens);
+}
+
+inline bool eyesPass(const SearchPlan& plan, const MatchSettings& s, const Patient& patient, const LensEye& left,
+                     const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) {
+  // A pair whose left eye fails needs no look at its right eye: its flags
+  // are shown only for pairs that pass.
+  const EyeScore l = match_detail::scoreOneEye(plan, s, true, patient.left, left);
+  leftFlag = l.flag;
+  if (!(s.rightOnly || s.blindLeft || l.score == plan.required)) return false;
+  const EyeScore r = match_detail::scoreOneEye(plan, s, false, patient.right, right);
+  rightFlag = r.flag;
+  return s.leftOnly || s.blindRight || r.score == plan.required;
+}
 
 }  // namespace lv

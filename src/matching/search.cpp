@@ -193,8 +193,7 @@ void Frm_Sightbin::Search_Click() {
       // that cannot be fetched): it is no pair to give out.
       if (InventoryNr[k] == 0 || InventoryGivenOut[k]) continue;
       EyeMatch leftFlag, rightFlag;
-      if (!eyesPass(run.plan, run.settings, run.patient, leftLens(*this, k), rightLens(*this, k), leftFlag,
-                    rightFlag))
+      if (!eyesPass(run.plan, run.settings, run.patient, leftLens(*this, k), rightLens(*this, k), leftFlag, rightFlag))
         continue;
       LeftMatchFlag = eyeMatchText(leftFlag);
       RightMatchFlag = eyeMatchText(rightFlag);

@@ -56,8 +56,8 @@ PairView pairOf(LensEye left, LensEye right, int bag = 1, std::int16_t gender = 
 TEST(AxisDifference, FoldsIntoZeroToNinety) {
   struct Case {
     int a, b, d;
-  } cases[] = {{10, 170, 20}, {170, 10, 20}, {0, 180, 0},  {180, 0, 0},  {45, 135, 90},
-               {135, 45, 90}, {90, 90, 0},   {0, 90, 90},  {1, 180, 1},  {100, 5, 85}};
+  } cases[] = {{10, 170, 20}, {170, 10, 20}, {0, 180, 0}, {180, 0, 0}, {45, 135, 90},
+               {135, 45, 90}, {90, 90, 0},   {0, 90, 90}, {1, 180, 1}, {100, 5, 85}};
   for (const Case& c : cases)
     EXPECT_EQ(AxisDifference(static_cast<std::int16_t>(c.a), static_cast<std::int16_t>(c.b)), c.d)
         << c.a << " / " << c.b;
@@ -72,9 +72,8 @@ TEST(ClosenessText, ByLength) {
   struct Case {
     double c;
     const char* text;
-  } cases[] = {{0, "·0.0"},   {0.5, "·0.5"}, {7, "·7.0"},    {1.5, "·1.5"}, {9.9, "·9.9"},
-               {12.5, "12.5"}, {100, "·100"}, {10, "10"},    {99, "99"},    {10.5, "10.5"},
-               {0.1, "·0.1"}, {0.3, "·0.3"}};
+  } cases[] = {{0, "·0.0"},   {0.5, "·0.5"}, {7, "·7.0"}, {1.5, "·1.5"},  {9.9, "·9.9"}, {12.5, "12.5"},
+               {100, "·100"}, {10, "10"},    {99, "99"},  {10.5, "10.5"}, {0.1, "·0.1"}, {0.3, "·0.3"}};
   for (const Case& c : cases) EXPECT_EQ(closenessText(c.c), blanks(c.text)) << c.c;
 }
 
@@ -111,11 +110,9 @@ TEST(PlanSearch, RequiredScoreAndTolerances) {
     bool spherical;
     int required;
   } cases[] = {
-      {0, 0, false, false, true, 2},         {0, 0, true, false, true, 3},
-      {0, 0, false, true, true, 1},          {0, 0, true, true, true, 1},
-      {-0.25, 0.25, false, false, true, 2},  {-0.50, 0, false, false, false, 3},
-      {0, -0.50, true, false, false, 4},     {-1.0, -1.0, false, true, false, 1},
-      {-1.0, -1.0, true, true, false, 1},
+      {0, 0, false, false, true, 2},     {0, 0, true, false, true, 3},         {0, 0, false, true, true, 1},
+      {0, 0, true, true, true, 1},       {-0.25, 0.25, false, false, true, 2}, {-0.50, 0, false, false, false, 3},
+      {0, -0.50, true, false, false, 4}, {-1.0, -1.0, false, true, false, 1},  {-1.0, -1.0, true, true, false, 1},
   };
   for (const Case& c : cases) {
     MatchSettings s;
@@ -152,16 +149,15 @@ TEST(ScoreEye, Cases) {
   const ScoreCase cases[] = {
       // Spherical search: sphere and ceiling; the flag is always " -Match".
       {"exact plano pair", eye(-1, 0, 0), lens(-1, 0, 0), true, false, false, false, false, 2, EyeMatch::Match},
-      {"left ceiling -0.50", eye(-1, 0, 0), lens(-1, -0.5, 0), true, false, false, false, false, 2,
-       EyeMatch::Match},
+      {"left ceiling -0.50", eye(-1, 0, 0), lens(-1, -0.5, 0), true, false, false, false, false, 2, EyeMatch::Match},
       {"left ceiling 0.55 passes", eye(-1, 0, 0), lens(-1, -0.55, 0), true, false, false, false, false, 2,
        EyeMatch::Match},
       {"right ceiling 0.55 fails", eye(-1, 0, 0), lens(-1, -0.55, 0), false, false, false, false, false, 1,
        EyeMatch::Match},
       {"right ceiling 0.50 passes", eye(-1, 0, 0), lens(-1, -0.5, 0), false, false, false, false, false, 2,
        EyeMatch::Match},
-      {"plano patient, +0.25 pair: no sphere point", eye(0, 0, 0), lens(0.25, 0, 0), true, false, false, false,
-       false, 1, EyeMatch::Match},
+      {"plano patient, +0.25 pair: no sphere point", eye(0, 0, 0), lens(0.25, 0, 0), true, false, false, false, false,
+       1, EyeMatch::Match},
       {"plano patient, +0.10 pair", eye(0, 0, 0), lens(0.10, 0, 0), true, false, false, false, false, 2,
        EyeMatch::Match},
       {"opposite signs within 1.00", eye(0.5, 0, 0), lens(-0.25, 0, 0), true, false, false, false, false, 1,
@@ -174,31 +170,31 @@ TEST(ScoreEye, Cases) {
        EyeMatch::Match},
       {"only: net power alone", eye(-1, 0, 0, 2), lens(0.5, 0, 0, 0), true, false, false, true, false, 1,
        EyeMatch::Match},
-      {"only: spherical needs a cylinder below 0.25", eye(-1, 0, 0, 2), lens(1.25, -0.25, 0, 0), true, false,
-       false, true, false, 0, EyeMatch::Match},
+      {"only: spherical needs a cylinder below 0.25", eye(-1, 0, 0, 2), lens(1.25, -0.25, 0, 0), true, false, false,
+       true, false, 0, EyeMatch::Match},
       // Astigmatic search.
-      {"plano patient, +0.25 pair: zero counts as plus", eye(0, -1, 90), lens(0.25, -1, 90), true, true, false,
-       false, false, 3, EyeMatch::Match},
+      {"plano patient, +0.25 pair: zero counts as plus", eye(0, -1, 90), lens(0.25, -1, 90), true, true, false, false,
+       false, 3, EyeMatch::Match},
       {"axis within 15", eye(-1, -1, 90), lens(-1, -1, 100), true, true, false, false, false, 3, EyeMatch::Match},
       {"axis 10/170 is 20 apart", eye(-1, -1, 10), lens(-1, -1, 170), true, true, false, false, false, 2,
        EyeMatch::Match},
       {"cylinder beyond tolerance", eye(-1, -2.5, 90), lens(-1, -1.25, 90), true, true, false, false, false, 2,
        EyeMatch::Match},
-      {"equivalent: -0.25 pair cylinder", eye(-1, -1.5, 90), lens(-1.75, -0.25, 10), true, true, false, false,
-       false, 3, EyeMatch::Equiv},
+      {"equivalent: -0.25 pair cylinder", eye(-1, -1.5, 90), lens(-1.75, -0.25, 10), true, true, false, false, false, 3,
+       EyeMatch::Equiv},
       {"equivalent, right eye", eye(-1, -1.5, 90), lens(-1.75, -0.25, 10), false, true, false, false, false, 3,
        EyeMatch::Equiv},
-      {"equivalent forbidden: the axis test passes on the small cylinder", eye(-1, -1.5, 90),
-       lens(-1.75, -0.25, 10), true, true, false, false, true, 2, EyeMatch::Match},
-      {"equivalent with also: needs the net point", eye(-1, -1.5, 90, 2), lens(-1.75, -0.25, 10, 2), true, true,
-       true, false, false, 4, EyeMatch::Equiv},
-      {"equivalent with also, right eye, no net point", eye(-1, -1.5, 90, 2), lens(-1.75, -0.25, 10, 0), false,
-       true, true, false, false, 3, EyeMatch::Equiv},
+      {"equivalent forbidden: the axis test passes on the small cylinder", eye(-1, -1.5, 90), lens(-1.75, -0.25, 10),
+       true, true, false, false, true, 2, EyeMatch::Match},
+      {"equivalent with also: needs the net point", eye(-1, -1.5, 90, 2), lens(-1.75, -0.25, 10, 2), true, true, true,
+       false, false, 4, EyeMatch::Equiv},
+      {"equivalent with also, right eye, no net point", eye(-1, -1.5, 90, 2), lens(-1.75, -0.25, 10, 0), false, true,
+       true, false, false, 3, EyeMatch::Equiv},
       {"nothing passes", eye(-1, -1.5, 90), lens(3, -4, 0), true, true, false, false, false, 0, EyeMatch::None},
-      {"only, astigmatic: net power too far", eye(-1, -1.5, 90, 1), lens(-1, -3, 0, 0), true, true, false, true,
-       false, 0, EyeMatch::None},
-      {"only, astigmatic: net power within", eye(-1, -1.5, 90, 1), lens(-1.25, -1, 0, 1), true, true, false,
-       true, false, 1, EyeMatch::Match},
+      {"only, astigmatic: net power too far", eye(-1, -1.5, 90, 1), lens(-1, -3, 0, 0), true, true, false, true, false,
+       0, EyeMatch::None},
+      {"only, astigmatic: net power within", eye(-1, -1.5, 90, 1), lens(-1.25, -1, 0, 1), true, true, false, true,
+       false, 1, EyeMatch::Match},
   };
   for (const ScoreCase& c : cases) {
     MatchSettings s;
@@ -325,25 +321,19 @@ TEST(MatchTest, Rules) {
       {"over plus: minus patient not tested", overplus, noAdd, pairOf(p100, p100), true},
       {"over cylinder: -1.50 rejected", overcyl, cyl, pairOf(lens(-1, -1.5, 90), lens(-1, -1, 90)), false},
       {"over cylinder: -1.25 passes", overcyl, cyl, pairOf(lens(-1, -1.25, 90), lens(-1, -1, 90)), true},
-      {"over cylinder up to .50: -1.50 passes", overcyl50, cyl, pairOf(lens(-1, -1.5, 90), lens(-1, -1, 90)),
-       true},
-      {"over cylinder up to .50: -1.75 rejected", overcyl50, cyl, pairOf(lens(-1, -1.75, 90), lens(-1, -1, 90)),
-       false},
-      {"over cylinder: right eye -1.50 rejected", overcyl, cyl, pairOf(lens(-1, -1, 90), lens(-1, -1.5, 90)),
-       false},
+      {"over cylinder up to .50: -1.50 passes", overcyl50, cyl, pairOf(lens(-1, -1.5, 90), lens(-1, -1, 90)), true},
+      {"over cylinder up to .50: -1.75 rejected", overcyl50, cyl, pairOf(lens(-1, -1.75, 90), lens(-1, -1, 90)), false},
+      {"over cylinder: right eye -1.50 rejected", overcyl, cyl, pairOf(lens(-1, -1, 90), lens(-1, -1.5, 90)), false},
       {"over minus, age 30: -2.50 passes", overminus, young, pairOf(lens(-2.5, 0, 0), lens(-2, 0, 0)), true},
       {"over minus, age 30: -2.75 rejected", overminus, young, pairOf(lens(-2.75, 0, 0), lens(-2, 0, 0)), false},
-      {"over minus, age 30: right -2.75 rejected", overminus, young, pairOf(lens(-2, 0, 0), lens(-2.75, 0, 0)),
-       false},
+      {"over minus, age 30: right -2.75 rejected", overminus, young, pairOf(lens(-2, 0, 0), lens(-2.75, 0, 0)), false},
       {"over minus, age 35: -2.25 rejected", overminus, at35, pairOf(lens(-2.25, 0, 0), lens(-2, 0, 0)), false},
       {"over minus, age 35: -2.00 passes", overminus, at35, pairOf(lens(-2, 0, 0), lens(-2, 0, 0)), true},
       {"over minus, no age: no rule", overminus, noAge, pairOf(lens(-5, 0, 0), lens(-5, 0, 0)), true},
-      {"adds, empty boxes: a right add rejects", addRule, noAdd, pairOf(lens(-1, 0, 0), lens(-1, 0, 0, 1)),
-       false},
-      {"adds, empty boxes: a left add alone passes", addRule, noAdd, pairOf(lens(-1, 0, 0, 1), lens(-1, 0, 0)),
-       true},
-      {"adds: left above the patient's add rejects", addRule,
-       patient(eye(-1, 0, 0, 1.5), eye(-1, 0, 0, 1.5)), pairOf(lens(-1, 0, 0, 2), lens(-1, 0, 0, 1.5)), false},
+      {"adds, empty boxes: a right add rejects", addRule, noAdd, pairOf(lens(-1, 0, 0), lens(-1, 0, 0, 1)), false},
+      {"adds, empty boxes: a left add alone passes", addRule, noAdd, pairOf(lens(-1, 0, 0, 1), lens(-1, 0, 0)), true},
+      {"adds: left above the patient's add rejects", addRule, patient(eye(-1, 0, 0, 1.5), eye(-1, 0, 0, 1.5)),
+       pairOf(lens(-1, 0, 0, 2), lens(-1, 0, 0, 1.5)), false},
       {"single: progressive without bifocal passes", single, noAdd, progressive, true},
       {"single: bifocal rejected", single, noAdd, bifocal, false},
       {"progressive wanted: plain pair rejected", progressiveWanted, noAdd, pairOf(lens(-1, 0, 0), lens(-1, 0, 0)),
@@ -400,13 +390,12 @@ TEST(MatchTest, GenderFilter) {
 TEST(Closeness, AxisPoints) {
   // Only the axes differ, so the eye's closeness is its axis points / 3.
   const int differences[] = {5, 10, 11, 30, 50, 70, 90};
-  const double small[] = {0, 0, 1, 2, 2, 4, 4};      // patient cylinder up to 2
+  const double small[] = {0, 0, 1, 2, 2, 4, 4};       // patient cylinder up to 2
   const double medium[] = {2, 5, 6, 15, 25, 35, 45};  // above 2, up to 3
   for (std::size_t i = 0; i < std::size(differences); ++i) {
     const int d = differences[i];
     EXPECT_DOUBLE_EQ(eyeCloseness(eye(-1, -1, 0), lens(-1, -1, d), EyeMatch::Match, false) * 3, small[i]) << d;
-    EXPECT_DOUBLE_EQ(eyeCloseness(eye(-1, -2.5, 0), lens(-1, -2.5, d), EyeMatch::Match, false) * 3, medium[i])
-        << d;
+    EXPECT_DOUBLE_EQ(eyeCloseness(eye(-1, -2.5, 0), lens(-1, -2.5, d), EyeMatch::Match, false) * 3, medium[i]) << d;
     EXPECT_DOUBLE_EQ(eyeCloseness(eye(-1, -3.5, 0), lens(-1, -3.5, d), EyeMatch::Match, false) * 3, d) << d;
   }
   // Difference 15: 7.5 goes to 8; with -2.00 0.75 goes to 1.

@@ -60,8 +60,7 @@ class SearchTest : public ::testing::Test {
   }
 
   // A pair at the next record position.
-  int addPair(int bag, Lens l, Lens r, std::int16_t gender = 1, const std::string& pd = "M",
-              std::int16_t rejects = 0) {
+  int addPair(int bag, Lens l, Lens r, std::int16_t gender = 1, const std::string& pd = "M", std::int16_t rejects = 0) {
     const int k = ++position;
     ++sb.InventoryCount;
     sb.InventoryNr[k] = static_cast<std::int16_t>(bag);
@@ -330,8 +329,7 @@ TEST_F(SearchTest, ARequestDuringASearchRunsOnceAfterIt) {
     prescribe({"-4.00", "-.50", "90"}, {"-4.00", "-.50", "90"});
     search();
     // Nothing ran inside: the first search is still at its first match.
-    nestedSawFirst = sb.SearchBusy && sb.SearchRequested && sb.FoundCount == 1 &&
-                     sb.Lst_LeftSelection.listCount() == 0;
+    nestedSawFirst = sb.SearchBusy && sb.SearchRequested && sb.FoundCount == 1 && sb.Lst_LeftSelection.listCount() == 0;
   });
   search();
 
