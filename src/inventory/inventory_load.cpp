@@ -33,8 +33,6 @@ void touchFile(Files& files, std::int16_t& fileNum, const std::string& path) {
 
 }  // namespace
 
-void Frm_Sightbin::wireInventory() {}
-
 void Frm_Sightbin::Get_Readings() {
   // The load yields to the event loop after every pair; a search or a
   // refresh handled meanwhile finds InventoryLoaded still False and asks

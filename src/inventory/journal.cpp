@@ -2,6 +2,7 @@
 #include "inventory/journal.h"
 
 #include <cmath>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -60,15 +61,93 @@ std::string Frm_Sightbin::networkJournalPath() {
 
 namespace {
 
-// Appends one line (one flushed write) to a journal under a fresh file
-// number; the error number of the file service on failure, else 0.
-int appendJournalLine(Files& files, std::int16_t& fileNum, const std::string& path, const std::string& line) {
+// False when the file's last byte is not a line end: an append of this or
+// another station was cut short there. A missing or empty file, or one that
+// cannot be read, ends a line.
+bool endsWithLineEnd(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  in.seekg(0, std::ios::end);
+  if (!in || in.tellg() <= 0) return true;
+  in.seekg(-1, std::ios::end);
+  const int last = in.get();
+  return last == std::char_traits<char>::eof() || last == '\n' || last == '\r';
+}
+
+// Appends whole lines (one flushed write) to a journal under a fresh file
+// number; the error number of the file service on failure, else 0. A torn
+// last line is closed first, so the new record starts a line of its own.
+int appendJournalLines(Files& files, std::int16_t& fileNum, const std::string& path,
+                       const std::vector<std::string>& lines) {
+  std::string text = endsWithLineEnd(path) ? std::string() : std::string("\r\n");
+  for (const std::string& line : lines) text += line + "\r\n";
   fileNum = static_cast<std::int16_t>(files.freeFile());
   if (!files.open(fileNum, path, FileMode::Append)) return files.lastError() ? files.lastError() : 75;
-  const bool written = files.writeLine(fileNum, line);
+  const bool written = files.write(fileNum, text);
   const int error = written ? 0 : (files.lastError() ? files.lastError() : 75);
   files.close(fileNum);
   return error;
+}
+
+int appendJournalLine(Files& files, std::int16_t& fileNum, const std::string& path, const std::string& line) {
+  return appendJournalLines(files, fileNum, path, {line});
+}
+
+// The records of the outbox in their order; empty when there is none.
+std::vector<std::string> readOutbox(Files& files, const std::string& path) {
+  std::vector<std::string> lines;
+  if (!files.exists(path)) return lines;
+  const int n = files.freeFile();
+  if (!files.open(n, path, FileMode::Input)) return lines;
+  std::string line;
+  while (files.readLine(n, line))
+    if (!trimBlanks(line).empty()) lines.push_back(line);
+  files.close(n);
+  return lines;
+}
+
+}  // namespace
+
+std::string networkOutboxPath(Frm_Sightbin& sb) { return joinPath(sb.InventoryLocation, kNetworkOutboxFileName); }
+
+bool networkOutboxPending(Frm_Sightbin& sb) {
+  return sb.platform().files().fileLen(networkOutboxPath(sb)) > 0;
+}
+
+bool flushNetworkOutbox(Frm_Sightbin& sb) {
+  Files& files = sb.platform().files();
+  const std::string path = networkOutboxPath(sb);
+  const std::vector<std::string> lines = readOutbox(files, path);
+  if (lines.empty()) {
+    if (files.exists(path)) files.remove(path);
+    return true;
+  }
+  if (!sb.networkJournalEnabled()) return false;
+  std::int16_t n = 0;
+  if (appendJournalLines(files, n, sb.networkJournalPath(), lines) != 0) return false;
+  files.remove(path);
+  return true;
+}
+
+void showNetworkOutboxState(Frm_Sightbin& sb) {
+  if (networkOutboxPending(sb)) sb.Lbl_NetworkJournalDown.setVisible(true);
+}
+
+namespace {
+
+// A record for the network journal: the records still waiting go first, so
+// the network journal keeps this station's order; when the share cannot be
+// written, the record waits in the outbox too.
+void sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
+  Files& files = sb.platform().files();
+  bool sent = false;
+  if (flushNetworkOutbox(sb))
+    sent = appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0;
+  if (!sent) {
+    std::int16_t n = 0;
+    appendJournalLine(files, n, networkOutboxPath(sb), line);
+  }
+  sb.Lbl_NetworkJournalDown.setVisible(networkOutboxPending(sb));
 }
 
 }  // namespace
@@ -81,7 +160,7 @@ static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
-  if (sb.networkJournalEnabled()) appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line);
+  if (sb.networkJournalEnabled()) sendToNetwork(sb, line);
   if (localError != 0) {
     const std::string text =
         sb.LanguageNumber == 2
@@ -200,9 +279,7 @@ struct ReplayScope {
 
 }  // namespace
 
-void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
-  if (sb.JournalReplaying) return;
-  ReplayScope scope(sb.JournalReplaying);
+static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
   Files& files = sb.platform().files();
   const bool network = JournalType != "LOCAL";
   const std::string path = network ? sb.networkJournalPath() : sb.localJournalPath();
@@ -301,6 +378,17 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMe
     kind = reader.next();
   }
   files.close(fileNum);
+}
+
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
+  if (sb.JournalReplaying) return;
+  ReplayScope scope(sb.JournalReplaying);
+  // This station's records that could not reach the network journal go
+  // there first: replaying without them would undo its own give-outs.
+  const bool network = JournalType != "LOCAL";
+  if (network) flushNetworkOutbox(sb);
+  replayJournalFile(sb, JournalType, takeMeasurements);
+  if (network) showNetworkOutboxState(sb);
 }
 
 void Frm_Sightbin::LoadJournalFile(const std::string& JournalType) {

@@ -18,6 +18,10 @@ inline constexpr const char* kJournalFileName = "JournalFile.txt";
 // A field holding this text, as the very first field of a journal, is a header.
 inline constexpr const char* kJournalHeaderMark = "_JournalFileOrder";
 
+// Records that could not reach the network journal wait in this file of
+// the data folder, in their order, until the share can be written again.
+inline constexpr const char* kNetworkOutboxFileName = "NetworkJournalOutbox.txt";
+
 // Failure numbers shown in Lbl_Code besides those of the file service.
 namespace journal_error {
 constexpr int PositionBeyondTable = 9;  // a pair position above 32000
@@ -46,8 +50,19 @@ std::string measurementRecordLine(const std::array<std::string, 10>& boxes);
 
 // Replays one journal ("LOCAL" exactly for the local one, anything else for
 // the network one). Measurement records enter the unmatched table only when
-// takeMeasurements is set. Does nothing while another replay runs.
+// takeMeasurements is set. Does nothing while another replay runs. Before
+// the network journal is read, the records waiting in the outbox are sent.
 void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements);
+
+// The outbox in the data folder, and whether records wait in it.
+std::string networkOutboxPath(Frm_Sightbin& sb);
+bool networkOutboxPending(Frm_Sightbin& sb);
+// Appends the waiting records to the network journal in their order and
+// empties the outbox; true when nothing waits afterwards. Nothing is sent
+// while the network journal is off.
+bool flushNetworkOutbox(Frm_Sightbin& sb);
+// Shows Lbl_NetworkJournalDown while records wait in the outbox.
+void showNetworkOutboxState(Frm_Sightbin& sb);
 
 // Writes one stock count into its cell of the count windows (nothing when no
 // cell belongs to it); a lens cell becomes its grid's current cell and is

@@ -19,10 +19,6 @@ void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
-// -- inventory lists
-void Frm_Sightbin::FillInventoryLists() {}
-void Frm_Sightbin::RefreshPersonsList() {}
-
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 

@@ -1,7 +1,6 @@
 // Windows whose subsystems are not built yet: each exists for the whole run
 // with its public fields, so start-up and the main window can use them.
 #include "autorefractor/frm_auto_readings.h"
-#include "inventory/frm_remove_reject_inventory.h"
 #include "output/frm_save_prescription.h"
 #include "startup/station.h"
 #include "ui/frm_about.h"
@@ -16,7 +15,6 @@ namespace lv {
   Cls::Cls(Station& station) : Form(station.platform().loop(), #Cls), station_(station) {} \
   void Cls::initializeComponent() { setCaption(Caption); }
 
-LV_MINIMAL_WINDOW(Frm_RemoveRejectInventory, "Remove or Reject")
 LV_MINIMAL_WINDOW(Frm_SavePrescription, "Save Prescription")
 LV_MINIMAL_WINDOW(Frm_HelpAreas, "Help")
 LV_MINIMAL_WINDOW(Frm_About, "About")

@@ -1,0 +1,239 @@
+// Giving a pair out, taking it back and recording a reject: the confirmation
+// dialog, the change of the pair's state and its journal record; and taking
+// every reader out of stock at once.
+#include <cmath>
+
+#include "inventory/frm_remove_reject_inventory.h"
+#include "runtime/text.h"
+#include "startup/station.h"
+
+namespace lv {
+
+// ======================================================== the dialog
+
+namespace {
+
+constexpr Color kNoteYellow = 0x00C0FFFF;  // light yellow behind the red note
+
+}  // namespace
+
+Frm_RemoveRejectInventory::Frm_RemoveRejectInventory(Station& station)
+    : Form(station.platform().loop(), "Frm_RemoveRejectInventory"), station_(station) {}
+
+void Frm_RemoveRejectInventory::initializeComponent() {
+  setCaption("Remove or reject   inventory...");
+  setBorderStyle(3);
+  setControlBox(true);
+  setMinButton(false);
+  setMaxButton(false);
+  move(2400, 1800, 7860, 6090);
+
+  Txt_Notice.move(240, 120, 7260, 300);
+  Txt_Notice.setCaption("NOTICE");
+  Txt_Notice.setAlignment(2);
+  Txt_Notice.setFontSize(12);
+  Txt_Notice.setFontBold(true);
+  Txt_Notice.setForeColor(kRed);
+
+  Lbl_RemoveRejectMessage.move(240, 480, 7260, 2520);
+  Lbl_RemoveRejectMessage.setWordWrap(true);
+  Lbl_RemoveRejectMessage.setFontSize(9.75);
+  Lbl_RemoveRejectMessage.setFontBold(true);
+
+  Removal_Note.move(240, 3120, 7260, 1140);
+  Removal_Note.setMultiLine(true);
+  Removal_Note.setLocked(true);
+  Removal_Note.setTabStop(false);
+  Removal_Note.setForeColor(kRed);
+  Removal_Note.setBackColor(kNoteYellow);
+
+  Cmd_RemoveInventory.move(240, 4440, 2280, 555);
+  Cmd_ReturnInventory.move(240, 4440, 2280, 555);  // the same place: one of them shows
+  Cmd_RejectInventory.move(2730, 4440, 2280, 555);
+  Cmd_Cancel.move(5220, 4440, 2280, 555);
+  Cmd_Cancel.setCancel(true);
+  Cmd_RemoveInventory.setTabIndex(0);
+  Cmd_ReturnInventory.setTabIndex(1);
+  Cmd_RejectInventory.setTabIndex(2);
+  Cmd_Cancel.setTabIndex(3);
+
+  onLoad = [this] { Form_Load(); };
+  onActivate = [this] { Form_Activate(); };
+  Cmd_RemoveInventory.onClick = [this] { Cmd_RemoveInventory_Click(); };
+  Cmd_ReturnInventory.onClick = [this] { Cmd_ReturnInventory_Click(); };
+  Cmd_RejectInventory.onClick = [this] { Cmd_RejectInventory_Click(); };
+  Cmd_Cancel.onClick = [this] { Cmd_Cancel_Click(); };
+}
+
+void Frm_RemoveRejectInventory::Form_Load() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  Frm_Advisor& strings = station_.Frm_Advisor;
+  const int language = main.LanguageNumber;
+  Showing = true;
+  Removal_Note.setText(strings.Translate(language, 127));
+  Cmd_ReturnInventory.setCaption(strings.Translate(language, 128));
+  Cmd_RemoveInventory.setCaption(strings.Translate(language, 129));
+  Cmd_RejectInventory.setCaption(strings.Translate(language, 130));
+  Cmd_Cancel.setCaption(strings.Translate(language, 131));
+  const bool giveBack = main.ReturnInventoryFlag;
+  setCaption(strings.Translate(language, giveBack ? 125 : 124));
+  Cmd_ReturnInventory.setVisible(giveBack);
+  Cmd_RemoveInventory.setVisible(!giveBack);
+  Cmd_RejectInventory.setVisible(!giveBack);
+  Cmd_Cancel.setVisible(true);
+  // Whatever closes the window without a button (its close box) is Cancel.
+  main.Response = 0;
+  Showing = false;
+}
+
+void Frm_RemoveRejectInventory::Form_Activate() { Form_Load(); }
+
+void Frm_RemoveRejectInventory::Cmd_RemoveInventory_Click() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  main.Response = 6;
+  Showing = false;
+  main.RefreshList = true;
+  hide();
+}
+
+void Frm_RemoveRejectInventory::Cmd_ReturnInventory_Click() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  main.Response = 6;
+  Showing = false;
+  main.RefreshList = true;
+  hide();
+}
+
+void Frm_RemoveRejectInventory::Cmd_RejectInventory_Click() {
+  station_.Frm_Sightbin.Response = 5;
+  Showing = false;
+  hide();
+}
+
+void Frm_RemoveRejectInventory::Cmd_Cancel_Click() {
+  station_.Frm_Sightbin.Response = 0;
+  hide();
+}
+
+// ======================================================== the transaction
+
+namespace {
+
+// The person number of the entry panel: the number its text begins with,
+// rounded (halves to even); 0 when there is none or it does not fit.
+std::int32_t panelPersonNumber(Frm_Sightbin& sb) { return clng(val(sb.Txt_PersonNumber.text())).value_or(0); }
+
+}  // namespace
+
+void Frm_Sightbin::Announce_Selection() {
+  const std::int32_t k = SelectedRecord;
+  // A line without a pair behind it offers nothing to do.
+  if (k < 1 || k > InventoryCount || k > kMaxInventory) return;
+  Station& st = station();
+  Frm_Advisor& strings = st.Frm_Advisor;
+  Frm_RemoveRejectInventory& dialog = st.Frm_RemoveRejectInventory;
+  const auto text = [&](int n) { return strings.Translate(LanguageNumber, n); };
+  const std::string lineBreak = "\r\n";
+
+  // 1-3: the question.
+  dialog.Txt_Notice.setCaption(text(137));
+  std::string head, person;
+  if (ReturnInventoryFlag) {
+    head = text(133);
+    person = str(InventoryPersonNr[k]);
+  } else {
+    head = text(132);
+    person = Txt_PersonNumber.text();
+  }
+  dialog.Lbl_RemoveRejectMessage.setCaption(head + str(InventoryNr[k]) + text(134) + lineBreak + lineBreak +
+                                            "   [ " + SelectedLine + " ] " + lineBreak + lineBreak + text(135) +
+                                            person + lineBreak + lineBreak + text(136));
+
+  // 4: the answer. Timers run while the dialog is open.
+  dialog.show(true);
+
+  if (Response == 6 && ReturnInventoryFlag) {
+    // 5: back to stock.
+    InventoryGivenOut[k] = false;
+    PendingJournalState = "False";
+    InventoryPersonNr[k] = 0;
+    Journal_AddRemove();
+    if (RefreshAddRemoveValue == 1) RefreshPersonsList();
+  } else if (Response == 6) {
+    // 6: the give-out. Another station may have given the pair out since
+    // this station last read the network journal, or the clicked line may
+    // be stale: read the journal now and give out only a pair in stock.
+    if (networkJournalEnabled()) LoadJournalFile("NETWORK");
+    if (InventoryGivenOut[k]) {
+      const std::string bag = plainNumber(InventoryNr[k]);
+      const std::string owner = plainNumber(InventoryPersonNr[k]);
+      platform().loop().msgBox(
+          LanguageNumber == 2
+              ? "El par número " + bag + " ya fue entregado a la persona " + owner +
+                    " (en otra estación o antes). No se entrega otra vez."
+              : "Pair number " + bag + " has already been given out to person " + owner +
+                    " (at another station or earlier). It is not given out again.",
+          mb::Exclamation);
+      RefreshList = true;
+      return;
+    }
+    InventoryGivenOut[k] = true;
+    PendingJournalState = "True";
+    InventoryPersonNr[k] = panelPersonNumber(*this);
+    Journal_AddRemove();
+    if (RefreshAddRemoveValue == 1) {
+      RefreshPersonsList();
+      FillInventoryLists();
+    }
+  } else if (Response == 5) {
+    // 7: the pair stays in stock; a count that would pass 32767 stays.
+    if (auto more = cint16(InventoryRejects[k] + 1.0)) InventoryRejects[k] = *more;
+    PendingJournalState = str(InventoryRejects[k]);
+    Journal_AddRemove();
+  }
+  // 8: Cancel changes nothing.
+}
+
+// ======================================================== readers
+
+void Frm_Sightbin::SelectReaders() {
+  // Lens values are read from text with two decimals; the slack keeps a
+  // difference of exactly 0.25 from failing on its binary rounding.
+  constexpr double kSlack = 1e-9;
+  const Frm_ProgramOptions& options = station().Frm_ProgramOptions;
+  if (ReaderLocation.size() < kMaxInventory + 1) ReaderLocation.assign(kMaxInventory + 1, 0);
+  if (ReaderRecord.size() < kMaxInventory + 1) ReaderRecord.assign(kMaxInventory + 1, 0);
+  const auto plainLens = [&](double cylinder) { return cylinder >= -0.25 - kSlack && cylinder <= 0.25 + kSlack; };
+  ReaderCount = 0;
+  for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
+    const double right = InventorySphereRight[k], left = InventorySphereLeft[k];
+    if (InventoryAddRight[k] != 0 || InventoryAddLeft[k] != 0) continue;
+    if (right < 0 || left < 0) continue;
+    if (std::fabs(right - left) > 0.25 + kSlack) continue;
+    if (!plainLens(InventoryCylinderRight[k]) || !plainLens(InventoryCylinderLeft[k])) continue;
+    if (right < val(options.Txt_MinReader.text()) - kSlack || right > val(options.Txt_MaxReader.text()) + kSlack)
+      continue;
+    if (InventoryGivenOut[k]) continue;
+    ++ReaderCount;
+    ReaderLocation[ReaderCount] = InventoryNr[k];
+    ReaderRecord[ReaderCount] = k;
+  }
+}
+
+void Frm_Sightbin::RemoveReadersFromInventory_Click() {
+  // Readers another station has taken out meanwhile are not taken again.
+  if (networkJournalEnabled()) LoadJournalFile("NETWORK");
+  SelectReaders();
+  const std::int32_t person = panelPersonNumber(*this);
+  for (int n = 1; n <= ReaderCount; ++n) {
+    const std::int32_t k = ReaderRecord[n];
+    SelectedRecord = k;
+    InventoryGivenOut[k] = true;
+    PendingJournalState = "True";
+    InventoryPersonNr[k] = person;
+    Journal_AddRemove();
+  }
+  Cmd_ListPersons_Click();
+}
+
+}  // namespace lv

@@ -1,0 +1,182 @@
+// Two stations, each with its own data folder, working on one inventory
+// through one network journal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "inventory/frm_remove_reject_inventory.h"
+#include "inventory/journal.h"
+#include "startup/station.h"
+#include "support/headless_platform.h"
+
+namespace lv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A station as a clinic runs it: its own platform and data folder, the
+// network journal switched on in the options window.
+struct ClinicStation {
+  ClinicStation(const std::string& networkFolder, const std::string& inventory,
+                const std::function<void(const std::string&)>& prepareDataFolder = {})
+      : st(p), sb(st.Frm_Sightbin) {
+    sb.EyevaultFlag = true;
+    sb.load();
+    sb.LanguageNumber = 1;
+    sb.MsgNewLine = "\r\n";
+    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
+    fs::create_directories(sb.InventoryLocation);
+    writeFile(sb.InventoryLocation + "/Total_Inventory.txt", inventory);
+    if (prepareDataFolder) prepareDataFolder(sb.InventoryLocation);
+    Frm_ProgramOptions& o = st.Frm_ProgramOptions;
+    o.Txt_HighestInventoryNumber.setText("32000");
+    o.Chk_EnableAutoRefresh.setValue(0);
+    o.Txt_NetworkJournalPath.setText(networkFolder);
+    o.Chk_EnableNetJournal.setValue(1);
+    sb.RefreshPersonsList();
+    sb.FillInventoryLists();
+  }
+
+  // Clicks the inventory line of position k and answers with Remove Pair.
+  void giveOut(int k, const std::string& person) {
+    sb.Txt_PersonNumber.setText(person);
+    p.headless().onModalOnce("Frm_RemoveRejectInventory", [](Form& f) {
+      static_cast<Frm_RemoveRejectInventory&>(f).Cmd_RemoveInventory.userClick();
+    });
+    for (int i = 0; i < sb.Lst_LeftInventory.listCount(); ++i)
+      if (sb.Lst_LeftInventory.itemData(i) == k) return sb.Lst_LeftInventory.userClick(i);
+    ADD_FAILURE() << "position " << k << " is not listed";
+  }
+  // Clicks the persons-list line of position k and answers with Return Pair.
+  void giveBack(int k) {
+    p.headless().onModalOnce("Frm_RemoveRejectInventory", [](Form& f) {
+      static_cast<Frm_RemoveRejectInventory&>(f).Cmd_ReturnInventory.userClick();
+    });
+    for (int i = 0; i < sb.Lst_PersonsList.listCount(); ++i)
+      if (sb.Lst_PersonsList.itemData(i) == k) return sb.Lst_PersonsList.userClick(i);
+    ADD_FAILURE() << "position " << k << " is not in the persons list";
+  }
+  bool listed(int k) {
+    for (int i = 0; i < sb.Lst_LeftInventory.listCount(); ++i)
+      if (sb.Lst_LeftInventory.itemData(i) == k) return true;
+    return false;
+  }
+  std::string personsLine(int k) {
+    for (int i = 0; i < sb.Lst_PersonsList.listCount(); ++i)
+      if (sb.Lst_PersonsList.itemData(i) == k) return sb.Lst_PersonsList.list(i);
+    return "";
+  }
+
+  HeadlessPlatform p;
+  Station st;
+  Frm_Sightbin& sb;
+};
+
+class TwoStationsTest : public ::testing::Test {
+ protected:
+  TwoStationsTest() {
+    std::random_device r;
+    share = (fs::temp_directory_path() / ("lensvault-share-" + std::to_string(r()))).string();
+    network = share + "/NetworkJournal";
+    fs::create_directories(network);
+    std::string text;
+    for (int bag = 101; bag <= 110; ++bag)
+      text += std::to_string(bag) + ",-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,\r\n";
+    a = std::make_unique<ClinicStation>(network, text);
+    b = std::make_unique<ClinicStation>(network, text);
+  }
+  ~TwoStationsTest() override {
+    a.reset();
+    b.reset();
+    std::error_code ignored;
+    fs::remove_all(share, ignored);
+  }
+  std::string networkJournal() { return readFile(network + "/JournalFile.txt"); }
+
+  std::string share, network;
+  std::unique_ptr<ClinicStation> a, b;
+};
+
+TEST_F(TwoStationsTest, AGiveOutAndAReturnReachTheOtherStation) {
+  a->giveOut(3, "17");
+  EXPECT_TRUE(a->sb.InventoryGivenOut[3]);
+
+  b->sb.Cmd_ListPersons.userClick();
+  EXPECT_TRUE(b->sb.InventoryGivenOut[3]);
+  EXPECT_EQ(b->personsLine(3), " 000017        00103");
+  b->sb.Cmd_ClearReload.userClick();
+  EXPECT_FALSE(b->listed(3)) << "B no longer offers the pair";
+
+  b->giveBack(3);
+  a->sb.Cmd_ListPersons.userClick();
+  EXPECT_FALSE(a->sb.InventoryGivenOut[3]);
+  EXPECT_EQ(a->personsLine(3), "");
+  a->sb.Cmd_ClearReload.userClick();
+  EXPECT_TRUE(a->listed(3)) << "A has the pair back";
+}
+
+TEST_F(TwoStationsTest, AShareThatIsDownBetweenTwoGiveOutsLosesNothing) {
+  // The pair had been out and was returned: a replay without this
+  // station's new record would put it back in stock.
+  a->giveOut(2, "5");
+  a->sb.RefreshPersonsList();
+  a->giveBack(2);
+
+  fs::rename(network, network + ".down");
+  a->giveOut(2, "21");
+  EXPECT_TRUE(a->sb.Lbl_NetworkJournalDown.visible());
+  a->sb.RefreshPersonsList();  // the replay fails; the record waits
+  EXPECT_TRUE(a->sb.InventoryGivenOut[2]);
+
+  fs::rename(network + ".down", network);
+  a->giveOut(4, "22");
+  EXPECT_FALSE(a->sb.Lbl_NetworkJournalDown.visible());
+  const std::string journal = networkJournal();
+  const auto second = journal.find("2,True,21,");
+  const auto fourth = journal.find("4,True,22,");
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(fourth, std::string::npos);
+  EXPECT_LT(second, fourth) << "the network journal keeps A's order";
+
+  a->sb.RefreshPersonsList();
+  EXPECT_TRUE(a->sb.InventoryGivenOut[2]);
+  b->sb.RefreshPersonsList();
+  EXPECT_TRUE(b->sb.InventoryGivenOut[2]);
+  EXPECT_EQ(b->sb.InventoryPersonNr[2], 21);
+  EXPECT_TRUE(b->sb.InventoryGivenOut[4]);
+}
+
+TEST_F(TwoStationsTest, BCannotGiveOutAPairAHasJustGivenOut) {
+  a->giveOut(6, "30");
+  // B's lists are a minute old and still offer the pair.
+  ASSERT_TRUE(b->listed(6));
+  b->giveOut(6, "31");
+  ASSERT_EQ(b->p.messageBoxes().size(), 1u);
+  EXPECT_NE(b->p.messageBoxes()[0].text.find("has already been given out to person 30"), std::string::npos);
+  EXPECT_EQ(b->sb.InventoryPersonNr[6], 30);
+  EXPECT_FALSE(fs::exists(b->sb.InventoryLocation + "/JournalFile.txt"));
+  EXPECT_EQ(networkJournal().find("6,True,31"), std::string::npos);
+}
+
+TEST_F(TwoStationsTest, AStationStartsBySendingTheWaitingRecords) {
+  fs::rename(network, network + ".down");
+  a->giveOut(8, "40");
+  fs::rename(network + ".down", network);
+  // A starts again later: its load sends what waited before it reads the
+  // network journal.
+  const std::string waiting = a->sb.InventoryLocation + "/" + kNetworkOutboxFileName;
+  ASSERT_TRUE(fs::exists(waiting));
+  ClinicStation again(network, readFile(a->sb.InventoryLocation + "/Total_Inventory.txt"),
+                      [&](const std::string& data) { fs::copy_file(waiting, data + "/" + kNetworkOutboxFileName); });
+  EXPECT_TRUE(again.sb.InventoryGivenOut[8]);
+  EXPECT_NE(networkJournal().find("8,True,40,"), std::string::npos);
+  b->sb.RefreshPersonsList();
+  EXPECT_TRUE(b->sb.InventoryGivenOut[8]);
+}
+
+}  // namespace
+}  // namespace lv::test
