@@ -22,6 +22,8 @@ void Frm_Sightbin::initializeComponent() {
   wireEntryPanel();
   wireSearch();
   wireSearchOptions();
+  wireSteppers();
+  wireCutBack();
   wireReversal();
   wireCountWindows();
   wireOutput();

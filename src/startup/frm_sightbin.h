@@ -584,6 +584,82 @@ class Frm_Sightbin : public Form {
   bool SearchBusy = false;       // a search is running
   bool SearchRequested = false;  // a search was asked for while one ran
 
+  // ======================================================== search options (matching/search_options.cpp)
+  // Each change is copied into the options window at once; guard flags stop
+  // the copy from echoing back.
+  void Chk_BlindRight_Click();
+  void Chk_BlindLeft_Click();
+  void Chk_DominantLeft_Click();
+  void Chk_DominantRight_Click();
+  void Chk_NOEquiv_Click();
+  void Chk_NOEquivLeft_Click();
+  void Chk_NOEquivRight_Click();
+  void Chk_PlusBifocals_Click();
+  void Chk_OnlyBifocals_Click();
+  void Chk_OverPlus_Click();
+  void Chk_Overminus_Click();
+  void Chk_Add_Either_Click();
+  void Opt_DoNotCare_Click();
+  void Opt_EitherMaleFemale_Click();
+  void Opt_Male_Click();
+  void Opt_Female_Click();
+  void Opt_Child_Click();
+  void Opt_LensDoNotCare_Click();
+  void Opt_LensBiFocal_Click();
+  void Opt_Progressive_Click();
+  void Opt_Readers_Click();
+  void Opt_LensSingle_Click();
+  // The tolerance presets.
+  void Cmd_2Exact_Match_Click();
+  void CMD_2DefDev4_Click();
+  void CMD_2DefDev2_Click();
+  void Cmd_Default_Click();
+  void Cmd_2DefTimes2_Click();
+  void Cmd_MAX_Click();
+
+  // ======================================================== steppers, clear and restore (matching/steppers.cpp)
+  void Cmd_SphereLeftUp_Click();
+  void Cmd_SphereLeftDown_Click();
+  void Cmd_SphereRightUp_Click();
+  void Cmd_SphereRightDown_Click();
+  void Cmd_CylinderLeftUp_Click();
+  void Cmd_CylinderLeftDown_Click();
+  void Cmd_CylinderRightUp_Click();
+  void Cmd_CylinderRightDown_Click();
+  void Cmd_AddLeftUp_Click();
+  void Cmd_AddLeftDown_Click();
+  void Cmd_AddRightUp_Click();
+  void Cmd_AddRightDown_Click();
+  void Cmd_Age1Up_Click();
+  void Cmd_Age1Down_Click();
+  void Cmd_Age10Up_Click();
+  void Cmd_Age10Down_Click();
+  void Cmd_Patient10000Up_Click();
+  void Cmd_Patient10000Down_Click();
+  void Cmd_Patient1000Up_Click();
+  void Cmd_Patient1000Down_Click();
+  void Cmd_Patient100Up_Click();
+  void Cmd_Patient100Down_Click();
+  void Cmd_Patient10Up_Click();
+  void Cmd_Patient10Down_Click();
+  void Cmd_Patient1Up_Click();
+  void Cmd_Patient1Down_Click();
+  void Cmd_LeftConfidenceUP_Click();
+  void Cmd_LeftConfidenceDOWN_Click();
+  void Cmd_RightConfidenceUP_Click();
+  void Cmd_RightConfidenceDOWN_Click();
+  void Cmd_CalculateDataClear_Click();  // C L E A R: ready for the next patient
+  void Cmd_RestoreLeft_Click();         // the capture window's last reading back into an eye
+  void Cmd_RestoreRight_Click();
+
+  // ======================================================== cylinder cut-back (matching/cut_back.cpp)
+  void Cmd_LeftCutBackSearch_Click();
+  void Cmd_RightCutBackSearch_Click();
+  void Cmd_BothCutBackSearch_Click();
+  void Cmd_LeftResetCutBack_Click();
+  void Cmd_RightResetCutBack_Click();
+  void Cmd_BothReset_Click();
+
   // ======================================================== inventory and persons lists (inventory/inventory_lists.cpp)
   void FillInventoryLists();  // the two inventory lists
   void RefreshPersonsList();  // the persons list
@@ -617,8 +693,6 @@ class Frm_Sightbin : public Form {
   void SetLanguage();               // captions of the options window
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
-  void Chk_BlindRight_Click();
-  void Chk_BlindLeft_Click();
   void OpenSerialPort();            // the port with the model's line settings
   std::string optionsFilePath();    // where the options file is
 
@@ -637,11 +711,16 @@ class Frm_Sightbin : public Form {
   void wireEntryPanel();     // matching/entry_panel.cpp
   void wireSearch();         // matching/search.cpp
   void wireSearchOptions();  // matching/search_options.cpp
+  void wireSteppers();       // matching/steppers.cpp
+  void wireCutBack();        // matching/cut_back.cpp
   void wireOutput();
   void wireAutorefractor();
   void wireUi();
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
+
+  // Empties both eyes' entry boxes and numeric copies (matching/steppers.cpp).
+  void ClearPrescriptionEntry();
 
   // The options load of the start-up, with its retry procedure.
   enum class OptionsLoad { Done, Retry };

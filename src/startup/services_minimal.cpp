@@ -22,20 +22,6 @@ void Frm_Sightbin::wireAutorefractor() {}
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 
-// -- matching
-void Frm_Sightbin::Chk_BlindRight_Click() {
-  // The blind boxes always search; the eye-match mode ends as both eyes.
-  MatchBothValue = true;
-  LeftOnlyValue = RightOnlyValue = false;
-  station().Frm_ProgramOptions.Opt_MatchBoth.setValue(true);
-  Cmd_Search_Click();
-}
-void Frm_Sightbin::Chk_BlindLeft_Click() { Cmd_Search_Click(); }
-void Frm_Sightbin::wireSearchOptions() {
-  Chk_BlindRight.onClick = [this] { Chk_BlindRight_Click(); };
-  Chk_BlindLeft.onClick = [this] { Chk_BlindLeft_Click(); };
-}
-
 // -- options window: tolerance presets and the two closing buttons
 void Frm_ProgramOptions::Cmd_DefaultsDev2_Click() {}
 void Frm_ProgramOptions::Cmd_DefaultsDev4_Click() {}
