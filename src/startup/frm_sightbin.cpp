@@ -233,8 +233,8 @@ void Frm_Sightbin::Form_Load() {
 
   // 29: the network journal's length; 0 when it cannot be measured.
   if (st.Frm_ProgramOptions.Chk_EnableNetJournal.value() == 1) {
-    std::int64_t len =
-        files.fileLen(joinPath(st.Frm_ProgramOptions.Txt_NetworkJournalPath.text(), "JournalFile.txt"));
+    // Measured on the side, so a share that does not answer cannot hold up the start.
+    std::int64_t len = networkJournalLength();
     if (len >= 0 && len <= INT32_MAX) JournalFileLength = static_cast<std::int32_t>(len);
   }
 

@@ -22,20 +22,7 @@ void Frm_Sightbin::wireAutorefractor() {}
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 
-// -- options window: tolerance presets and the two closing buttons
-void Frm_ProgramOptions::Cmd_DefaultsDev2_Click() {}
-void Frm_ProgramOptions::Cmd_DefaultsDev4_Click() {}
-void Frm_ProgramOptions::Cmd_DefaultsTimes2_Click() {}
-void Frm_ProgramOptions::Cmd_ExactMatch_Click() {}
-void Frm_ProgramOptions::Cmd_MAX_Click() {}
-void Frm_ProgramOptions::Cmd_RestoreDefaults_Click() {}
-void Frm_ProgramOptions::Txt_Max_Sphere_Overage_Change() {}
-void Frm_ProgramOptions::Txt_Max_Cylinder_Overage_Change() {}
-void Frm_ProgramOptions::Txt_Axis_Deviation_Change() {}
-void Frm_ProgramOptions::Txt_Max_Cylinder_Change() {}
-void Frm_ProgramOptions::Txt_Min_Sphere_Change() {}
-void Frm_ProgramOptions::Txt_CutBack_Change() {}
-void Frm_ProgramOptions::LockToleranceBoxes(bool) {}
+// -- options window: the two closing buttons
 // The least CONTINUE: during the first load it writes the options file, so
 // the start-up can read it again; then the window closes. Applying the
 // settings to the main window comes with the full CONTINUE.
