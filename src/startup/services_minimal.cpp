@@ -22,23 +22,6 @@ void Frm_Sightbin::wireAutorefractor() {}
 // -- pick list, reports and exports
 void Frm_Sightbin::wireOutput() {}
 
-// -- options window: the two closing buttons
-// The least CONTINUE: during the first load it writes the options file, so
-// the start-up can read it again; then the window closes. Applying the
-// settings to the main window comes with the full CONTINUE.
-void Frm_ProgramOptions::Cmd_Continue_Click() {
-  Frm_Sightbin& main = station_.Frm_Sightbin;
-  main.ProgramOptionsFlag = false;
-  if (main.FirstLoad || SaveOptionsRequested) writeOptionsFile(station_, composeOptionsLine());
-  main.SkipSearch = false;
-  Showing = false;
-  hide();
-}
-void Frm_ProgramOptions::Cmd_SaveContinue_Click() {
-  SaveOptionsRequested = true;
-  Cmd_Continue_Click();
-}
-
 // -- the other windows
 Frm_Autorefractor::Frm_Autorefractor(Station& station)
     : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
