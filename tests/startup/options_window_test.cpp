@@ -230,6 +230,14 @@ TEST_F(OptionsWindowTest, FlagsCopiedAtOnce) {
   EXPECT_TRUE(main.RightOnlyValue);
   EXPECT_FALSE(main.LeftOnlyValue);
 
+  // "ALSO or" runs the age chart, which unchecks it again for an age without
+  // an add (an empty age counts as 0, the chart's first row): the patient
+  // needs an age with an add. That age already checks both boxes.
+  main.Txt_Age.setText("45");
+  EXPECT_EQ(po.Chk_MatchReadingAlso.value(), 1);
+  po.Chk_MatchReadingAlso.userClick();
+  EXPECT_EQ(main.Chk_PlusBifocals.value(), 0);
+  EXPECT_EQ(main.MatchReadingAlsoValue, 0);
   po.Chk_MatchReadingAlso.userClick();
   EXPECT_EQ(main.Chk_PlusBifocals.value(), 1);
   EXPECT_EQ(main.MatchReadingAlsoValue, 1);
