@@ -23,6 +23,8 @@ class LayoutReversalTest : public ::testing::Test {
     main.EyevaultFlag = true;
     main.load();
     main.LanguageNumber = 1;
+    // The searches the reversal runs load the inventory from the data folder.
+    main.InventoryLocation = platform.documentsDir() + "/Eyevault";
     // What the start-up leaves: left eye first, in the matching tab order.
     main.FlipLeftFirst = true;
     main.TabIndexleft();
