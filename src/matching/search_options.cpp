@@ -54,44 +54,47 @@ void searchIfAutomaticIgnoringSkip(Frm_Sightbin& w) {
 // A blind eye puts the search into "other eye only" mode; the other BLIND box
 // is unchecked first, and its handler runs in full (with its own search).
 // These boxes search whatever the automatic-search setting.
-void Frm_Sightbin::Chk_BlindRight_Click() {
-  if (BlindRight) return;
-  Guard guard(BlindRight);
-  Frm_ProgramOptions& options = station().Frm_ProgramOptions;
-  if (Chk_BlindRight.value() == 1) {
-    Chk_BlindLeft.setValue(0);
-    LeftOnlyValue = true;
-    RightOnlyValue = false;
+namespace {
+
+struct BlindEye {
+  bool& guard;
+  CheckBox& box;
+  CheckBox& otherBox;
+  bool& otherEyeOnly;  // the mode of matching the seeing eye alone
+  bool& thisEyeOnly;
+  OptionButton& otherEyeOnlyOption;
+};
+
+void blindClicked(Frm_Sightbin& w, const BlindEye& eye) {
+  if (eye.guard) return;
+  Guard guard(eye.guard);
+  if (eye.box.value() == 1) {
+    eye.otherBox.setValue(0);
+    eye.otherEyeOnly = true;
+    eye.thisEyeOnly = false;
     // The option button sets the mode only when its selection changes: the
     // mode must not stay "both eyes" when it was already selected.
-    MatchBothValue = false;
-    options.Opt_LeftOnly.setValue(true);
+    w.MatchBothValue = false;
+    eye.otherEyeOnlyOption.setValue(true);
   } else {
-    LeftOnlyValue = false;
-    RightOnlyValue = false;
-    MatchBothValue = true;
-    options.Opt_MatchBoth.setValue(true);
+    w.LeftOnlyValue = false;
+    w.RightOnlyValue = false;
+    w.MatchBothValue = true;
+    w.station().Frm_ProgramOptions.Opt_MatchBoth.setValue(true);
   }
-  Cmd_Search_Click();
+  w.Cmd_Search_Click();
+}
+
+}  // namespace
+
+void Frm_Sightbin::Chk_BlindRight_Click() {
+  blindClicked(*this, {BlindRight, Chk_BlindRight, Chk_BlindLeft, LeftOnlyValue, RightOnlyValue,
+                       station().Frm_ProgramOptions.Opt_LeftOnly});
 }
 
 void Frm_Sightbin::Chk_BlindLeft_Click() {
-  if (BlindLeft) return;
-  Guard guard(BlindLeft);
-  Frm_ProgramOptions& options = station().Frm_ProgramOptions;
-  if (Chk_BlindLeft.value() == 1) {
-    Chk_BlindRight.setValue(0);
-    RightOnlyValue = true;
-    LeftOnlyValue = false;
-    MatchBothValue = false;
-    options.Opt_RightOnly.setValue(true);
-  } else {
-    LeftOnlyValue = false;
-    RightOnlyValue = false;
-    MatchBothValue = true;
-    options.Opt_MatchBoth.setValue(true);
-  }
-  Cmd_Search_Click();
+  blindClicked(*this, {BlindLeft, Chk_BlindLeft, Chk_BlindRight, RightOnlyValue, LeftOnlyValue,
+                       station().Frm_ProgramOptions.Opt_RightOnly});
 }
 
 // ------------------------------------------------------------------ dominant eye

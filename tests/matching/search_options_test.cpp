@@ -288,6 +288,31 @@ TEST_F(SearchOptionsTest, BlindRightWhileLeftIsCheckedSearchesWithBothEyesThenLe
   EXPECT_TRUE(options.Opt_LeftOnly.value());
 }
 
+// The options window's button sets the mode only when its selection changes;
+// a BLIND box must not search in both-eyes mode when it was already selected.
+TEST_F(SearchOptionsTest, BlindSearchesOneEyeWhenItsOptionWasAlreadySelected) {
+  struct Case {
+    CheckBox& blind;
+    OptionButton& option;
+    bool leftOnly;
+  } cases[] = {{main.Chk_BlindRight, options.Opt_LeftOnly, true}, {main.Chk_BlindLeft, options.Opt_RightOnly, false}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.blind.name());
+    c.option.setValue(true);
+    main.MatchBothValue = true;
+    main.LeftOnlyValue = main.RightOnlyValue = false;
+    searches.clear();
+
+    c.blind.userClick();
+
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_FALSE(searches[0].matchBoth);
+    EXPECT_EQ(searches[0].leftOnly, c.leftOnly);
+    EXPECT_EQ(searches[0].rightOnly, !c.leftOnly);
+    c.blind.setValue(0);
+  }
+}
+
 TEST_F(SearchOptionsTest, OnlyWhileAlsoIsCheckedSearchesFirstWithNeitherMode) {
   main.Txt_Age.setText("45");  // the add checks "ALSO or"
   ASSERT_EQ(main.Chk_PlusBifocals.value(), 1);
