@@ -16,9 +16,6 @@ const std::string kFlagTexts[] = {"", " -NONE", " -Match", " -Equiv"};
 // Powers in the result line: at least one digit before the point.
 std::string power(double v) { return formatNumber(v, "#0.00"); }
 
-// The pair's net power for one eye.
-double netPower(const LensEye& e) { return e.sphere + e.add + e.cylinder / 2; }
-
 // Axis points from an axis difference: small cylinders barely care about the
 // axis, strong ones a lot. Halves go to the even neighbour.
 double axisPoints(double patientCylinder, std::int16_t difference) {
@@ -33,13 +30,9 @@ std::string lensLetters(const PairView& p) {
          TrueFalse(p.bifocal, "B");
 }
 
-std::string firstEyeMatched(const std::string& closeness, const PairView& p, const LensEye& e, EyeMatch flag) {
-  std::string s;
-  s.reserve(80);
-  s += closeness;
-  s += ' ';
-  s += formatNumber(p.bag, "00000");
-  s += ' ';
+// An eye's values as both eye pieces show them: sphere, cylinder, axis, add
+// and, in brackets, the net power.
+void appendEyeValues(std::string& s, const LensEye& e) {
   s += power(e.sphere);
   s += ' ';
   s += power(e.cylinder);
@@ -48,8 +41,19 @@ std::string firstEyeMatched(const std::string& closeness, const PairView& p, con
   s += ' ';
   s += power(e.add);
   s += '(';
-  s += power(netPower(e));
-  s += ")    ";
+  s += power(match_detail::netPower(e));
+  s += ')';
+}
+
+std::string firstEyeMatched(const std::string& closeness, const PairView& p, const LensEye& e, EyeMatch flag) {
+  std::string s;
+  s.reserve(80);
+  s += closeness;
+  s += ' ';
+  s += formatNumber(p.bag, "00000");
+  s += ' ';
+  appendEyeValues(s, e);
+  s += "    ";
   s += p.pd;
   s += "  ";
   s += str(p.rejects);
@@ -67,16 +71,8 @@ std::string secondEyeMatched(const PairView& p, const LensEye& e, EyeMatch flag)
   std::string s;
   s.reserve(80);
   s += "    |  ";
-  s += power(e.sphere);
-  s += ' ';
-  s += power(e.cylinder);
-  s += ' ';
-  s += formatNumber(e.axis, "000");
-  s += ' ';
-  s += power(e.add);
-  s += '(';
-  s += power(netPower(e));
-  s += ")      (";
+  appendEyeValues(s, e);
+  s += "      (";
   s += lensLetters(p);
   s += ")    ";
   s += genderText(p.gender);
