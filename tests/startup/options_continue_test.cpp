@@ -219,14 +219,36 @@ TEST_F(OptionsContinueTest, UncheckedCaptureKeepsTheModelAndWritesNone) {
 
 TEST_F(OptionsContinueTest, CaptureConfidenceAndNetworkJournalFollowTheBoxes) {
   ASSERT_TRUE(started);
-  openFromMenu([](Frm_ProgramOptions& w) {
+  // The boxes' own handlers copy at once; the targets are then moved away
+  // behind their backs, so only CONTINUE can bring them in line again.
+  openFromMenu([this](Frm_ProgramOptions& w) {
     w.Chk_AutoSearchWhenRead.setValue(1);
     w.Chk_EnableNetJournal.setValue(1);
+    w.Chk_ConfidenceLevel.setValue(1);
+    st.Frm_Autorefractor.Chk_AutoEnableAutoSearch.setValue(0);
+    w.Frm_NetworkJournalPath.setVisible(false);
+    w.Img_PointPath.setVisible(false);
+    main.Txt_LeftConfidenceValue.setVisible(false);
   });
   EXPECT_EQ(st.Frm_Autorefractor.Chk_AutoEnableAutoSearch.value(), 1);
   EXPECT_TRUE(po.Frm_NetworkJournalPath.visible());
   EXPECT_TRUE(po.Img_PointPath.visible());
+  EXPECT_TRUE(main.Txt_LeftConfidenceValue.visible());
   EXPECT_EQ(po.NewLine, "\r\n");
+
+  openFromMenu([this](Frm_ProgramOptions& w) {
+    w.Chk_AutoSearchWhenRead.setValue(0);
+    w.Chk_EnableNetJournal.setValue(0);
+    w.Chk_ConfidenceLevel.setValue(0);
+    st.Frm_Autorefractor.Chk_AutoEnableAutoSearch.setValue(1);
+    w.Frm_NetworkJournalPath.setVisible(true);
+    w.Img_PointPath.setVisible(true);
+    main.Txt_LeftConfidenceValue.setVisible(true);
+  });
+  EXPECT_EQ(st.Frm_Autorefractor.Chk_AutoEnableAutoSearch.value(), 0);
+  EXPECT_FALSE(po.Frm_NetworkJournalPath.visible());
+  EXPECT_FALSE(po.Img_PointPath.visible());
+  EXPECT_FALSE(main.Txt_LeftConfidenceValue.visible());
 }
 
 // The first start: no options file, the window shown without its load.
