@@ -146,6 +146,14 @@ void Frm_Sightbin::Get_Readings() {
   st.Frm_ReadingGlasses.ComputeTotalReading();
   InventoryLoaded = true;
   PublicMaximumLocations = HighestInventoryNr;
+
+  // A search that came in during the load found nothing to search; the
+  // result list must answer the prescription as it stands now.
+  InventoryLoading = false;
+  if (SearchAfterLoad) {
+    SearchAfterLoad = false;
+    Search_Click();
+  }
 }
 
 }  // namespace lv

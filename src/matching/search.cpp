@@ -170,12 +170,15 @@ void Frm_Sightbin::Search_Click() {
 
     // 3: the inventory. When a load started elsewhere is still running
     // (this search came in through one of its yields), there is nothing
-    // whole to search yet.
+    // whole to search yet: the load runs this search when it ends.
     if (InventoryLoaded)
       Txt_Status.setText(strings.Translate(LanguageNumber, 225) + str(InventoryCount));
     else
       Get_Readings();
-    if (!InventoryLoaded) return;
+    if (!InventoryLoaded) {
+      if (InventoryLoading) SearchAfterLoad = true;
+      return;
+    }
 
     // 4
     FoundCount = 0;

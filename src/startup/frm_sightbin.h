@@ -174,6 +174,9 @@ class Frm_Sightbin : public Form {
   // A load is running (it yields per pair): a second load or a replay
   // requested meanwhile does not start.
   bool InventoryLoading = false;
+  // A search asked for while a load started elsewhere was running: the load
+  // runs it once when the inventory is whole.
+  bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
 

@@ -225,5 +225,53 @@ TEST_F(InventoryLoadTest, EventsDuringTheLoadStartNoSecondLoadOrReplay) {
   EXPECT_TRUE(sb.InventoryLoaded);
 }
 
+TEST_F(InventoryLoadTest, SearchAskedForDuringALoadStartedElsewhereRunsWhenTheLoadEnds) {
+  std::string text;
+  for (int bag = 1; bag <= 40; ++bag) text += pair(bag);
+  inventory(text);
+  sb.load();
+  sb.Max_Sphere_OverageValue = sb.Max_Cylinder_OverageValue = "1.00";
+  sb.Axis_DeviationValue = "15";
+  sb.Max_CylinderValue = ".5";
+  sb.LeftToleranceMultiplier = sb.RightToleranceMultiplier = 1.0;
+  sb.MatchBothValue = true;
+  sb.FlipLeftFirst = true;
+  st.Frm_ProgramOptions.Chk_English.setValue(1);
+  st.Frm_ProgramOptions.Txt_YearsOverMinus.setText("35");
+  for (CheckBox* rule : {&st.Frm_ProgramOptions.Chk_OrvaneRule, &st.Frm_ProgramOptions.Chk_NoOverplus,
+                         &st.Frm_ProgramOptions.Chk_NoOverCylinder, &st.Frm_ProgramOptions.Chk_NoOverMinus,
+                         &st.Frm_ProgramOptions.Chk_UpTo50, &st.Frm_ProgramOptions.Chk_IncludeEither})
+    rule->setValue(0);
+  // The patient the pairs were made for: left -1.25 -0.50 x 90, right -1.00 -0.25 x 85.
+  sb.LeftSphereRead = -1.25;
+  sb.LeftCylinderRead = -0.5;
+  sb.LeftAxisRead = 90;
+  sb.LeftSphereEqu = -1.5;
+  sb.LeftReadingPower = -1.5;
+  sb.RightSphereRead = -1.0;
+  sb.RightCylinderRead = -0.25;
+  sb.RightAxisRead = 85;
+  sb.RightSphereEqu = -1.125;
+  sb.RightReadingPower = -1.13;
+
+  // The load is started by the lists; a search comes in through one of its yields.
+  int asked = 0;
+  sb.Tmr_RefreshPersonList.setInterval(100);
+  sb.Tmr_RefreshPersonList.onTimer = [&] {
+    if (!sb.InventoryLoading || asked > 0) return;
+    ++asked;
+    sb.Search_Click();
+  };
+  sb.Tmr_RefreshPersonList.setEnabled(true);
+  p.headless().setMsPerDoEvents(20);
+  sb.Get_Readings();
+  sb.Tmr_RefreshPersonList.setEnabled(false);
+
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(sb.Lst_LeftSelection.listCount(), 40);
+  EXPECT_EQ(sb.Txt_Status.text(), "Found:0040");
+  EXPECT_FALSE(sb.SearchAfterLoad);
+}
+
 }  // namespace
 }  // namespace lv::test
