@@ -104,6 +104,10 @@ TEST_F(GiveOutTest, WithRefreshOnAGiveOutRebuildsBothListsAndAReturnOnlyThePerso
 TEST_F(GiveOutTest, CancelAndTheCloseBoxChangeNothing) {
   answer([](Frm_RemoveRejectInventory& d) { d.Cmd_Cancel.userClick(); });
   clickInventory(1);
+  // The close box right after a dialog answered Remove Pair is still Cancel.
+  answer(remove);
+  clickInventory(2);
+  const std::string givenOut = journal();
   answer([](Frm_RemoveRejectInventory& d) { d.userClose(); });
   clickInventory(1);
   // A persons-list line offers no Remove Pair: pressing it does nothing.
@@ -114,11 +118,12 @@ TEST_F(GiveOutTest, CancelAndTheCloseBoxChangeNothing) {
     d.userClose();
   });
   sb.Lst_PersonsList.userClick(0);
-  EXPECT_EQ(p.headless().modalsShown.size(), 3u);
+  EXPECT_EQ(p.headless().modalsShown.size(), 4u);
   EXPECT_EQ(sb.Response, 0);
   EXPECT_FALSE(sb.InventoryGivenOut[1]);
   EXPECT_TRUE(sb.InventoryGivenOut[3]);
-  EXPECT_FALSE(std::filesystem::exists(dataFile("JournalFile.txt")));
+  EXPECT_EQ(journal(), givenOut);
+  EXPECT_EQ(givenOut, "2,True,123" + kEmptyPanel);
 }
 
 TEST_F(GiveOutTest, RejectsCountUpAndThePairStaysInStock) {
@@ -130,6 +135,13 @@ TEST_F(GiveOutTest, RejectsCountUpAndThePairStaysInStock) {
   EXPECT_FALSE(sb.InventoryGivenOut[3]);
   EXPECT_EQ(sb.InventoryPersonNr[3], 0);
   EXPECT_EQ(journal(), "3, 1,0" + kEmptyPanel + "3, 2,0" + kEmptyPanel);
+
+  // A count that would pass 32767 stays; the record is still written.
+  sb.InventoryRejects[2] = 32767;
+  answer(reject);
+  clickInventory(2);
+  EXPECT_EQ(sb.InventoryRejects[2], 32767);
+  EXPECT_EQ(journal(), "3, 1,0" + kEmptyPanel + "3, 2,0" + kEmptyPanel + "2, 32767,0" + kEmptyPanel);
 }
 
 TEST_F(GiveOutTest, ThePersonNumberIsRoundedHalvesToEven) {
