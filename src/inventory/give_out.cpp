@@ -149,11 +149,30 @@ void Frm_Sightbin::Announce_Selection() {
                                             "   [ " + SelectedLine + " ] " + lineBreak + lineBreak + text(135) +
                                             person + lineBreak + lineBreak + text(136));
 
-  // 4: the answer. Timers run while the dialog is open.
+  // 4: the answer. Timers run while the dialog is open, and a refresh
+  // then may change the pair's entry: keep the person the question named.
+  const std::int32_t asked = InventoryPersonNr[k];
   dialog.show(true);
 
   if (Response == 6 && ReturnInventoryFlag) {
-    // 5: back to stock.
+    // 5: back to stock. The question named the person this station knew of;
+    // when another station has meanwhile taken the pair back and given it
+    // to someone else, this return would take it from that person.
+    if (networkJournalEnabled()) LoadJournalFile("NETWORK");
+    if (InventoryGivenOut[k] && InventoryPersonNr[k] != asked) {
+      const std::string bag = plainNumber(InventoryNr[k]);
+      const std::string owner = plainNumber(InventoryPersonNr[k]);
+      const std::string shown = plainNumber(asked);
+      platform().loop().msgBox(
+          LanguageNumber == 2
+              ? "El par número " + bag + " está ahora entregado a la persona " + owner + ", no a la persona " +
+                    shown + " (cambiado en otra estación). No se devuelve."
+              : "Pair number " + bag + " is now given out to person " + owner + ", not to person " + shown +
+                    " (changed at another station). It is not returned.",
+          mb::Exclamation);
+      RefreshList = true;
+      return;
+    }
     InventoryGivenOut[k] = false;
     PendingJournalState = "False";
     InventoryPersonNr[k] = 0;

@@ -162,6 +162,32 @@ TEST_F(TwoStationsTest, BCannotGiveOutAPairAHasJustGivenOut) {
   EXPECT_EQ(networkJournal().find("6,True,31"), std::string::npos);
 }
 
+TEST_F(TwoStationsTest, BCannotReturnAPairThatAHasSinceGivenToSomeoneElse) {
+  a->giveOut(5, "17");
+  b->sb.Cmd_ListPersons.userClick();
+  ASSERT_EQ(b->personsLine(5), " 000017        00105");
+  // A takes the pair back and gives it to person 30; B's line still says 17.
+  a->sb.RefreshPersonsList();
+  a->giveBack(5);
+  a->sb.Cmd_ClearReload.userClick();
+  a->giveOut(5, "30");
+
+  b->giveBack(5);
+  ASSERT_EQ(b->p.messageBoxes().size(), 1u);
+  EXPECT_NE(b->p.messageBoxes()[0].text.find("is now given out to person 30, not to person 17"), std::string::npos);
+  EXPECT_TRUE(b->sb.InventoryGivenOut[5]);
+  EXPECT_EQ(b->sb.InventoryPersonNr[5], 30);
+  EXPECT_EQ(networkJournal().find("5,False,0", networkJournal().find("5,True,30")), std::string::npos);
+
+  // A return of the person the question named goes through.
+  b->sb.Cmd_ListPersons.userClick();
+  b->giveBack(5);
+  EXPECT_EQ(b->p.messageBoxes().size(), 1u);
+  EXPECT_FALSE(b->sb.InventoryGivenOut[5]);
+  a->sb.Cmd_ListPersons.userClick();
+  EXPECT_FALSE(a->sb.InventoryGivenOut[5]);
+}
+
 TEST_F(TwoStationsTest, AStationStartsBySendingTheWaitingRecords) {
   fs::rename(network, network + ".down");
   a->giveOut(8, "40");
