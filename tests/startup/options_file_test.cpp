@@ -52,8 +52,12 @@ TEST_F(OptionsFileTest, UnsupportedKeywordsEndTheProgram) {
     int text;
   } cases[] = {{1, "DEFAULTS", 444}, {1, "", 444}, {2, "BOTH", 446}, {3, "READING", 447}};
   for (const Case& c : cases) {
+    // A Spanish file: its language field is not read yet, so the box is English.
     OptionsStation s;
-    s.writeOptionsWith(c.field, c.value);
+    auto f = test::designOptionsFields();
+    f.at(c.field - 1) = c.value;
+    f.at(56) = "2";
+    s.writeOptions(f);
     EXPECT_FALSE(s.start()) << c.field;
     ASSERT_EQ(s.p.messageBoxes().size(), 1u) << c.field;
     EXPECT_EQ(s.p.messageBoxes()[0].text, s.text(c.text));

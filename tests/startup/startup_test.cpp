@@ -50,6 +50,40 @@ TEST_F(StartupTest, AStartFromAGoodOptionsFileSetsUpTheStation) {
   EXPECT_FALSE(s.p.files().isOpen(main.Filenum));
 }
 
+TEST_F(StartupTest, TheStepsComeInTheirOrder) {
+  s.writeOptions(designOptionsFields());
+  fs::create_directories(dataFolder());
+  fs::copy_file(std::string(LV_SOURCE_DIR) + "/samples/Total_Inventory.txt", dataFolder() + "/Total_Inventory.txt");
+  s.preload();
+  std::vector<std::string> seen;
+  // Field 1 presses the default preset: the data folder is there, the entry
+  // panel is cleared and the handlers hold still; the port is not open yet.
+  main.Cmd_Default.onClick = [&] {
+    seen.push_back("options");
+    EXPECT_TRUE(fs::is_directory(dataFolder()));
+    EXPECT_TRUE(main.JumpBack);
+    EXPECT_EQ(main.Txt_PersonNumber.text(), "1");
+    EXPECT_EQ(s.p.fakeSerial().opens, 0);
+  };
+  // Step 30: both searches run with the port open and before the lists are built.
+  auto blind = main.Chk_BlindRight.onClick;
+  main.Chk_BlindRight.onClick = [&] {
+    seen.push_back("blind");
+    EXPECT_EQ(s.p.fakeSerial().opens, 1);
+    EXPECT_FALSE(main.JumpBack);
+    EXPECT_EQ(s.p.loop().app().title, "Lensvault");
+    EXPECT_EQ(main.Lst_LeftInventory.listCount(), 0);
+    blind();
+  };
+  ASSERT_TRUE(s.runStartup());
+  EXPECT_EQ(seen, (std::vector<std::string>{"options", "blind", "blind"}));
+  EXPECT_EQ(main.searchCount(), 2);
+  EXPECT_TRUE(main.InventoryLoaded);
+  // Step 32: the lists are built last.
+  EXPECT_GT(main.Lst_LeftInventory.listCount(), 0);
+  EXPECT_GT(main.Lst_RightInventory.listCount(), 0);
+}
+
 TEST_F(StartupTest, TheSequenceRunsOncePerProcess) {
   s.writeOptions(designOptionsFields());
   ASSERT_TRUE(s.start());
