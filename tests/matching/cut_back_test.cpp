@@ -143,5 +143,27 @@ TEST_F(CutBackTest, TheStepComesFromTheOptionsWindow) {
   EXPECT_EQ(main.Txt_Sphere_Left.text(), "-1.25");
 }
 
+TEST_F(CutBackTest, AStepWithoutNumberOrANegativeStep) {
+  struct Case {
+    const char* step;
+    const char* cylinder;
+    const char* sphere;
+  } cases[] = {
+      {"abc", "-2.00", "-1.00"},    // step 0: the cylinder stays, the sphere is rewritten, the press counts
+      {"-0.25", "-2.25", "-0.88"},  // more minus; -0.875 away from zero
+  };
+  for (const Case& c : cases) {
+    press(main.Cmd_LeftResetCutBack);
+    left("-1.00", "-2.00");
+    main.Txt_Sphere_Left.userSetText("-1.0");
+    options.Txt_CutBack.setText(c.step);
+    press(main.Cmd_LeftCutBackSearch);
+    EXPECT_EQ(main.Txt_Cylinder_Left.text(), c.cylinder) << c.step;
+    EXPECT_EQ(main.Txt_Sphere_Left.text(), c.sphere) << c.step;
+    EXPECT_EQ(main.Txt_LeftCutBackCount.text(), "001") << c.step;
+    EXPECT_DOUBLE_EQ(main.LeftSphereEqu, -2.0) << c.step;
+  }
+}
+
 }  // namespace
 }  // namespace lv
