@@ -432,12 +432,7 @@ void Frm_ProgramOptions::Form_Load() {
   Cmb_ChoosePrinter.clear();
   for (const std::string& name : station_.platform().printer().printerNames()) Cmb_ChoosePrinter.addItem(name);
 
-  Txt_Max_Sphere_Overage.setText(main.Max_Sphere_OverageValue);
-  Txt_Max_Cylinder_Overage.setText(main.Max_Cylinder_OverageValue);
-  Txt_Axis_Deviation.setText(main.Axis_DeviationValue);
-  Txt_Max_Cylinder.setText(main.Max_CylinderValue);
-  Txt_Min_Sphere.setText(main.Min_SphereValue);
-  Txt_CutBack.setText(main.Txt_CutBackValue);
+  showTolerances();
 
   Opt_LeftOnly.setValue(main.LeftOnlyValue);
   Opt_RightOnly.setValue(main.RightOnlyValue);
@@ -689,6 +684,20 @@ void Frm_ProgramOptions::Cmd_HelpWithRule_Click() {
   help.Txt_HelpOrvaneRules.setText(advisor.Translate(language, 117));
   help.Cmd_CloseOrvaneHelp.setCaption(advisor.Translate(language, 70));
   help.show(true);
+}
+
+}  // namespace lv
+
+namespace lv {
+
+void Frm_ProgramOptions::showTolerances() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  Txt_Max_Sphere_Overage.setText(main.Max_Sphere_OverageValue);
+  Txt_Max_Cylinder_Overage.setText(main.Max_Cylinder_OverageValue);
+  Txt_Axis_Deviation.setText(main.Axis_DeviationValue);
+  Txt_Max_Cylinder.setText(main.Max_CylinderValue);
+  Txt_Min_Sphere.setText(main.Min_SphereValue);
+  Txt_CutBack.setText(main.Txt_CutBackValue);
 }
 
 }  // namespace lv

@@ -18,6 +18,10 @@ class Frm_ProgramOptions : public Form {
  public:
   explicit Frm_ProgramOptions(Station& station);
 
+  // The six tolerance boxes take the main window's values (their edit
+  // handlers run).
+  void showTolerances();
+
   // ======================================================== public fields
   std::string Cr, Lf, NewLine;
   bool Showing = false;

@@ -190,6 +190,9 @@ void Frm_Sightbin::Form_Load() {
     }
     retried = true;
     hide();
+    // The window opens without its load: show it the tolerances in force,
+    // not its design texts, so what the operator sees is what is searched.
+    st.Frm_ProgramOptions.showTolerances();
     st.Frm_ProgramOptions.show(true);
     FirstLoad = false;
     files.close(Filenum);

@@ -30,20 +30,11 @@ void Frm_ProgramOptions::Cmd_Continue_Click() {
   Frm_Advisor& advisor = station_.Frm_Advisor;
   bool restartNeeded = false;
 
-  // At the first start the window was shown without its load, so the boxes
-  // may still hold their design texts ("10" for the axis) while the values
-  // are the start values. Taking those texts would make the first run search
-  // with other tolerances than every later start, which reads only the preset
-  // keyword. Every edit and preset has already copied its box into the value,
-  // so showing the values changes only boxes nobody touched.
-  if (main.FirstLoad) {
-    Txt_Max_Sphere_Overage.setText(main.Max_Sphere_OverageValue);
-    Txt_Max_Cylinder_Overage.setText(main.Max_Cylinder_OverageValue);
-    Txt_Axis_Deviation.setText(main.Axis_DeviationValue);
-    Txt_Max_Cylinder.setText(main.Max_CylinderValue);
-    Txt_Min_Sphere.setText(main.Min_SphereValue);
-    Txt_CutBack.setText(main.Txt_CutBackValue);
-  }
+  // At the first start the window is shown without its load; the start-up
+  // fills its tolerance boxes before showing it, and once more here in case
+  // something wrote design texts since: every edit and preset has already
+  // copied its box into the value, so this changes only boxes nobody touched.
+  if (main.FirstLoad) showTolerances();
 
   // 1: the six values take the boxes; their twins stay.
   main.Max_Sphere_OverageValue = Txt_Max_Sphere_Overage.text();

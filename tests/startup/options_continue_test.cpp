@@ -288,7 +288,8 @@ class FirstStartTest : public ::testing::Test {
 
 TEST_F(FirstStartTest, FirstRunSearchesWithTheValuesOfEveryLaterStart) {
   firstThenLater({});
-  EXPECT_EQ(designAxis, "10");
+  // The window shows the tolerances in force, not its design "10".
+  EXPECT_EQ(designAxis, "15");
   EXPECT_TRUE(first.p.messageBoxes().empty());
   EXPECT_EQ(first.main.Axis_DeviationValue, "15");
   EXPECT_EQ(first.main.Max_CylinderValue, ".5");

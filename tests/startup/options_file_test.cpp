@@ -316,7 +316,8 @@ TEST_F(OptionsFileTest, FirstStartShowsTheWindowWritesTheFileAndLoadsIt) {
   bool designState = false;
   p.headless().onModal("Frm_ProgramOptions", [&](Form& f) {
     auto& w = static_cast<Frm_ProgramOptions&>(f);
-    designState = w.Cmb_ChoosePrinter.listCount() == 0 && w.Txt_Axis_Deviation.text() == "10";
+    // Shown without its load (no printer list), but with the tolerances in force.
+    designState = w.Cmb_ChoosePrinter.listCount() == 0 && w.Txt_Axis_Deviation.text() == "15";
     w.Chk_EnableAutorefractorDataCapture.userClick();
     w.Opt_NikonRetinomax.userClick();
     w.Opt_Com(4).userClick();
