@@ -135,6 +135,18 @@ TEST_F(InventoryLoadTest, ShortLastLineLeavesItsMissingFieldsEmpty) {
   EXPECT_EQ(sb.InventoryPD[2], "");
 }
 
+TEST_F(InventoryLoadTest, UnquotedCommaInACommentShiftsTheRecordsBehindIt) {
+  inventory(pair(1, "-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok, fine,,") + pair(2));
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryComment[1], "ok");
+  EXPECT_EQ(sb.InventoryText18[1], "fine");
+  // The pair behind starts one field early: its bag number lands in the sphere.
+  ASSERT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.InventoryNr[2], 0);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[2], 2.0);
+  EXPECT_FALSE(sb.LocationUsed[2]);
+}
+
 TEST_F(InventoryLoadTest, ZeroOrOversizedBagIsLoadedButMarksNoLocation) {
   inventory(pair(0) + pair(40000) + pair(9));
   sb.Get_Readings();
