@@ -55,6 +55,14 @@ TEST_F(AdviceWindowTest, ASearchFillsTheAnalysisAndTheLines) {
   EXPECT_EQ(main.WizardFlashCounter, 3);
   EXPECT_EQ(main.Cmd_RunAdvisor.backColor(), kGreen);
   EXPECT_FALSE(main.RecommendationBusy);
+
+  // Only the wizard clears the flash request: a later run with enough matches keeps it.
+  main.WizardFlashCounter = 1;
+  main.FoundCount = 10;
+  main.Make_Recommendation();
+  EXPECT_EQ(main.Lbl_Recommendation.caption(), t(362) + t(364));
+  EXPECT_TRUE(main.WizardFlash);
+  EXPECT_EQ(main.WizardFlashCounter, 1);
 }
 
 TEST_F(AdviceWindowTest, SpanishTexts) {
