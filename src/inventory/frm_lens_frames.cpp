@@ -310,6 +310,7 @@ void Frm_LensFrames::Cmd_SaveLensChanges_Click(int Index) {
   // another grid has already put the grids back into locked mode.
   commitEdit(Index);
   MSF_GridLocked = true;
+  bool saved = false;
   {
     CountJournal journal(station_.Frm_Sightbin);
     if (journal.ok()) {
@@ -327,11 +328,16 @@ void Frm_LensFrames::Cmd_SaveLensChanges_Click(int Index) {
         }
         g.setCellBackColor(count_color::Saved);
       });
+      saved = journal.ok();
     }
   }
-  ComputeTotalLensFrames(Index);
-  Txt_LensTotal(Index).setBackColor(count_color::Saved);
-  Txt_LensOverlay(Index).setVisible(false);
+  // A journal that failed leaves the total marked like the cells it could
+  // not save; the frame boxes are still tried.
+  if (saved) {
+    ComputeTotalLensFrames(Index);
+    Txt_LensTotal(Index).setBackColor(count_color::Saved);
+    Txt_LensOverlay(Index).setVisible(false);
+  }
   Cmd_SaveF_Click(Index);
 }
 

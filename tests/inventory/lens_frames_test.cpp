@@ -238,6 +238,25 @@ TEST_F(LensFramesTest, LockCellsTurnsFrameBoxesWhiteAndDropsTheirChanges) {
   EXPECT_EQ(journal(), "");
 }
 
+TEST_F(LensFramesTest, SaveThatCannotOpenTheJournalKeepsTheChangesMarked) {
+  setCell(0, 15, 4, "005");
+  grid(0).userClick(15, 4);
+  lf.Txt_FrameAdult70.setText("002");
+  lf.Txt_FrameAdult70.userClick();
+  std::filesystem::remove_all(sb.InventoryLocation);
+  lf.Cmd_SaveLensChanges(0).userClick();
+  EXPECT_TRUE(p.messageBoxes().empty());
+  EXPECT_EQ(color(0, 15, 4), count_color::Changed);
+  EXPECT_EQ(lf.Txt_LensTotal(0).backColor(), count_color::Changed);  // not shown as saved
+  EXPECT_EQ(lf.Txt_FrameAdult70.backColor(), count_color::Changed);
+  EXPECT_EQ(lf.Txt_FrameAdultTotal.backColor(), count_color::Changed);
+  EXPECT_TRUE(lf.MSF_GridLocked);
+  std::filesystem::create_directories(sb.InventoryLocation);
+  lf.Cmd_SaveLensChanges(0).userClick();
+  EXPECT_EQ(journal(), "Lens,2.50,-0.75,004\r\nFrames,70,001\r\n");
+  EXPECT_EQ(lf.Txt_LensTotal(0).backColor(), count_color::Saved);
+}
+
 TEST_F(LensFramesTest, RecordMatchingNoCellIsIgnored) {
   localJournal("Lens,2.50,-0.25,007\r\nLens,2.60,-0.25,009\r\nLens,2.50,-3.25,009\r\nLensChild,17.00,0,9\r\n");
   sb.LoadJournalFile("LOCAL");
