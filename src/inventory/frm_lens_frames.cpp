@@ -215,11 +215,13 @@ void Frm_LensFrames::walkDataCells(int Index, const std::function<void(Grid&, in
 }
 
 void Frm_LensFrames::commitEdit(int Index) {
-  // Only an editor that is open holds an edit: a hidden one keeps whatever
-  // was last typed into it, which must never reach a cell.
+  // Only an open edit reaches a cell: an editor whose edit was committed or
+  // dropped keeps whatever was last typed into it, which must never be
+  // written over a cell that was not edited.
   Grid& grid = MSF_LensInventory(Index);
   TextBox& editor = Txt_LensOverlay(Index);
-  if (!editor.visible() || grid.row() < 1 || grid.col() < 1) return;
+  if (!editOpen_[Index] || grid.row() < 1 || grid.col() < 1) return;
+  editOpen_[Index] = false;
   grid.setText(typedCountText(editor.text()));
   grid.setCellBackColor(count_color::Changed);
 }
@@ -266,6 +268,7 @@ void Frm_LensFrames::MSF_LensInventory_EnterCell(int Index) {
   overlayGuards_[Index].accept(count);
   editor.setText(count);
   editor.move(grid.left() + grid.cellLeft(), grid.top() + grid.cellTop(), grid.cellWidth(), grid.cellHeight());
+  editOpen_[Index] = true;
   editor.setVisible(true);
   editor.setFocus();
   editor.setSelStart(0);
@@ -298,6 +301,7 @@ void Frm_LensFrames::Cmd_LensUnlock_Click(int Index) {
 
 void Frm_LensFrames::Cmd_LensLock_Click(int Index) {
   Txt_LensOverlay(Index).setVisible(false);  // an edit still open is dropped
+  editOpen_[Index] = false;
   MSF_GridLocked = true;
   walkDataCells(Index, [](Grid& g, int, int) {
     if (g.cellBackColor() != count_color::Changed) g.setCellBackColor(count_color::Saved);
@@ -337,6 +341,7 @@ void Frm_LensFrames::Cmd_SaveLensChanges_Click(int Index) {
     ComputeTotalLensFrames(Index);
     Txt_LensTotal(Index).setBackColor(count_color::Saved);
     Txt_LensOverlay(Index).setVisible(false);
+    editOpen_[Index] = false;
   }
   Cmd_SaveF_Click(Index);
 }

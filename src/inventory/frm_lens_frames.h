@@ -95,13 +95,16 @@ class Frm_LensFrames : public Form {
   // first; the grid stays in locked mode meanwhile and its current cell is
   // put back afterwards.
   void walkDataCells(int Index, const std::function<void(Grid&, int, int)>& fn);
-  // The open editor's text into the current cell, when the editor of that
-  // grid is open over a data cell.
+  // The editor's text into the current cell, when an edit of that grid is
+  // open over a data cell.
   void commitEdit(int Index);
   bool replaying() const;
 
   Station& station_;
   std::array<CountBoxGuard, 3> overlayGuards_;
+  // Per grid: the editor holds an edit of the current cell not yet put into
+  // it. A scroll hides the editor but keeps the edit; Lock Cells drops it.
+  std::array<bool, 3> editOpen_{};
   std::array<CountBoxGuard, 6> frameGuards_;
 };
 

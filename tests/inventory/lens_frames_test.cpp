@@ -152,6 +152,18 @@ TEST_F(LensFramesTest, EditorSitsOverItsCellAndMovingOnCommits) {
   EXPECT_FALSE(editor.visible());
 }
 
+TEST_F(LensFramesTest, EditHiddenByAScrollIsStillCommitted) {
+  typeInto(0, 10, 2, "12");
+  grid(0).userScroll(5);
+  EXPECT_FALSE(lf.Txt_LensOverlay(0).visible());
+  grid(0).userClick(11, 2);  // moving on keeps what was typed
+  EXPECT_EQ(grid(0).textMatrix(10, 2), "012");
+  typeInto(0, 20, 3, "4");
+  grid(0).userScroll(9);
+  lf.Cmd_SaveLensChanges(0).userClick();  // and so does the save
+  EXPECT_EQ(journal(), "Lens,3.75,-0.25,012\r\nLens,3.50,-0.25,000\r\nLens,1.25,-0.50,004\r\n");
+}
+
 TEST_F(LensFramesTest, LockWithTheEditorOpenKeepsTheOldCount) {
   setCell(0, 5, 5, "006");
   typeInto(0, 5, 5, "9");
@@ -189,10 +201,13 @@ TEST_F(LensFramesTest, SavingOneGridLeavesTheHiddenEditorOfAnotherAlone) {
 }
 
 TEST_F(LensFramesTest, UnlockAndLockSetTheModeOfAllGrids) {
+  setCell(0, 1, 1, "003");  // grid 0's current cell, never edited
   lf.Cmd_LensUnlock(2).userClick();
   EXPECT_FALSE(lf.MSF_GridLocked);
   grid(0).userClick(2, 2);  // edit mode everywhere: the editor opens
   EXPECT_TRUE(lf.Txt_LensOverlay(0).visible());
+  EXPECT_EQ(grid(0).textMatrix(1, 1), "003");  // leaving it wrote no editor text into it
+  EXPECT_EQ(color(0, 1, 1), count_color::Saved);
   EXPECT_EQ(color(0, 3, 3), count_color::Saved);  // only grid 2 turned white
   EXPECT_EQ(color(2, 3, 3), count_color::Open);
   lf.Cmd_LensLock(1).userClick();
