@@ -46,6 +46,8 @@ void CountBoxGuard::attach(TextBox& box, std::function<void()> afterChange) {
 
 CountJournal::CountJournal(Frm_Sightbin& sb) : sb_(sb) {
   Files& files = sb.platform().files();
+  // Counts never join a line that an earlier append left torn.
+  freshLine_ = !journalEndsWithLineEnd(sb.localJournalPath());
   fileNum_ = files.freeFile();
   sb.JournalFileNum = static_cast<std::int16_t>(fileNum_);
   ok_ = files.open(fileNum_, sb.localJournalPath(), FileMode::Append);
@@ -54,7 +56,8 @@ CountJournal::CountJournal(Frm_Sightbin& sb) : sb_(sb) {
 CountJournal::~CountJournal() { sb_.platform().files().close(fileNum_); }
 
 bool CountJournal::append(const std::string& line) {
-  if (ok_) ok_ = sb_.platform().files().writeLine(fileNum_, line);
+  if (ok_) ok_ = sb_.platform().files().writeLine(fileNum_, freshLine_ ? "\r\n" + line : line);
+  freshLine_ = false;
   return ok_;
 }
 

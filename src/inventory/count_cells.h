@@ -56,6 +56,7 @@ class CountJournal {
   Frm_Sightbin& sb_;
   int fileNum_ = 0;
   bool ok_ = false;
+  bool freshLine_ = false;  // the journal's last line is torn: end it first
 };
 
 }  // namespace lv

@@ -59,12 +59,7 @@ std::string Frm_Sightbin::networkJournalPath() {
 
 // ======================================================== writing
 
-namespace {
-
-// False when the file's last byte is not a line end: an append of this or
-// another station was cut short there. A missing or empty file, or one that
-// cannot be read, ends a line.
-bool endsWithLineEnd(const std::string& path) {
+bool journalEndsWithLineEnd(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;
   in.seekg(0, std::ios::end);
@@ -74,12 +69,14 @@ bool endsWithLineEnd(const std::string& path) {
   return last == std::char_traits<char>::eof() || last == '\n' || last == '\r';
 }
 
+namespace {
+
 // Appends whole lines (one flushed write) to a journal under a fresh file
 // number; the error number of the file service on failure, else 0. A torn
 // last line is closed first, so the new record starts a line of its own.
 int appendJournalLines(Files& files, std::int16_t& fileNum, const std::string& path,
                        const std::vector<std::string>& lines) {
-  std::string text = endsWithLineEnd(path) ? std::string() : std::string("\r\n");
+  std::string text = journalEndsWithLineEnd(path) ? std::string() : std::string("\r\n");
   for (const std::string& line : lines) text += line + "\r\n";
   fileNum = static_cast<std::int16_t>(files.freeFile());
   if (!files.open(fileNum, path, FileMode::Append)) return files.lastError() ? files.lastError() : 75;

@@ -48,6 +48,11 @@ std::string addRemoveRecordLine(std::int32_t position, const std::string& state,
 // removed; without a line end.
 std::string measurementRecordLine(const std::array<std::string, 10>& boxes);
 
+// False when the file's last byte is not a line end: an append of this or
+// another station was cut short there, and the next append must start a
+// fresh line. A missing or empty file, or one that cannot be read, ends a line.
+bool journalEndsWithLineEnd(const std::string& path);
+
 // Replays one journal ("LOCAL" exactly for the local one, anything else for
 // the network one). Measurement records enter the unmatched table only when
 // takeMeasurements is set. Does nothing while another replay runs. Before

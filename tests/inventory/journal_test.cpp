@@ -302,6 +302,19 @@ TEST_F(JournalTest, LocalJournalNotWritableIsToldAndTheNetworkStillGetsTheRecord
   EXPECT_NE(p.messageBoxes()[1].text.find("NO se guard"), std::string::npos);
 }
 
+TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
+  sb.load();
+  const std::string torn = "4,True,44,0.00";
+  localJournal(torn);
+  Frm_ReadingGlasses& rg = st.Frm_ReadingGlasses;
+  rg.Txt_NNN(5).setText("012");
+  rg.Txt_NNN(5).userClick();  // one given out
+  rg.Cmd_SaveCells.userClick();
+  rg.Txt_NNN(5).userClick();
+  rg.Cmd_SaveCells.userClick();
+  EXPECT_EQ(localBytes(), torn + "\r\nReading,1.25,011\r\nReading,1.25,010\r\n");
+}
+
 TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {
   EXPECT_EQ(addRemoveRecordLine(31999, "False", 0, PanelEye{}, PanelEye{-6.0, -2.75, 180, 0.625, -7.375}),
             "31999,False,0,0.00,0.00,000,0.00,(0.00),-6.00,-2.75,180,0.63,(-7.38)");
