@@ -276,10 +276,13 @@ struct ReplayScope {
 
 }  // namespace
 
-static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
+// `fromPath`, when given, replays that file with the local journal's
+// handling (the outbox of records still waiting for the network journal).
+static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements,
+                              const std::string& fromPath = "") {
   Files& files = sb.platform().files();
   const bool network = JournalType != "LOCAL";
-  const std::string path = network ? sb.networkJournalPath() : sb.localJournalPath();
+  const std::string path = !fromPath.empty() ? fromPath : network ? sb.networkJournalPath() : sb.localJournalPath();
 
   if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
   const auto fail = [&](int number) {
@@ -383,8 +386,11 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMe
   // This station's records that could not reach the network journal go
   // there first: replaying without them would undo its own give-outs.
   const bool network = JournalType != "LOCAL";
-  if (network) flushNetworkOutbox(sb);
+  const bool outboxSent = !network || flushNetworkOutbox(sb);
   replayJournalFile(sb, JournalType, takeMeasurements);
+  // A share that can be read but not written keeps them waiting: they are
+  // this station's latest records, so they win over what the share says.
+  if (!outboxSent && networkOutboxPending(sb)) replayJournalFile(sb, "LOCAL", false, networkOutboxPath(sb));
   if (network) showNetworkOutboxState(sb);
 }
 

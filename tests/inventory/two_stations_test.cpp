@@ -150,6 +150,27 @@ TEST_F(TwoStationsTest, AShareThatIsDownBetweenTwoGiveOutsLosesNothing) {
   EXPECT_TRUE(b->sb.InventoryGivenOut[4]);
 }
 
+TEST_F(TwoStationsTest, AShareThatCanBeReadButNotWrittenDoesNotUndoTheWaitingRecords) {
+  // Given out and returned, so the share says "in stock" for the pair.
+  a->giveOut(2, "5");
+  a->sb.RefreshPersonsList();
+  a->giveBack(2);
+
+  a->p.headlessFiles().refuseWritesUnder = network;
+  a->giveOut(2, "21");
+  EXPECT_TRUE(a->sb.Lbl_NetworkJournalDown.visible());
+  // The replay reads the share, which does not have the new give-out yet.
+  a->sb.RefreshPersonsList();
+  EXPECT_TRUE(a->sb.InventoryGivenOut[2]);
+  EXPECT_EQ(a->sb.InventoryPersonNr[2], 21);
+  EXPECT_TRUE(a->sb.Lbl_NetworkJournalDown.visible());
+
+  a->p.headlessFiles().refuseWritesUnder.clear();
+  a->sb.RefreshPersonsList();
+  EXPECT_FALSE(a->sb.Lbl_NetworkJournalDown.visible());
+  EXPECT_NE(networkJournal().find("2,True,21,"), std::string::npos);
+}
+
 TEST_F(TwoStationsTest, BCannotGiveOutAPairAHasJustGivenOut) {
   a->giveOut(6, "30");
   // B's lists are a minute old and still offer the pair.

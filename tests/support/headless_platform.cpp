@@ -296,6 +296,16 @@ void HeadlessClock::set(const DateTime& d) {
   baseMs_ = loop_.now();
 }
 
+// ---------------------------------------------------------------- HeadlessFiles
+
+bool HeadlessFiles::open(int n, const std::string& path, FileMode mode) {
+  if (mode != FileMode::Input && !refuseWritesUnder.empty() && path.rfind(refuseWritesUnder, 0) == 0) {
+    setError(70);
+    return false;
+  }
+  return Files::open(n, path, mode);
+}
+
 // ---------------------------------------------------------------- HeadlessPlatform
 
 namespace {

@@ -227,6 +227,16 @@ class HeadlessClock : public Clock {
   std::int64_t baseMs_ = 0;
 };
 
+// The real file service, with a way to make a folder refuse writes (a share
+// that can be read but not written), which permissions cannot show to root.
+class HeadlessFiles : public Files {
+ public:
+  bool open(int n, const std::string& path, FileMode mode) override;
+  // Opening for output or append under this folder fails with 70 (permission
+  // denied); "" writes everywhere again.
+  std::string refuseWritesUnder;
+};
+
 class HeadlessPlatform : public Platform {
  public:
   HeadlessPlatform();
@@ -247,6 +257,7 @@ class HeadlessPlatform : public Platform {
   FakeLauncher& fakeLauncher() { return launcher_; }
   FakeInstanceLock& fakeLock() { return lock_; }
   HeadlessClock& headlessClock() { return clock_; }
+  HeadlessFiles& headlessFiles() { return files_; }
 
   void advance(std::int64_t ms) { loop_.advance(ms); }
   const std::vector<ShownBox>& messageBoxes() const { return loop_.boxes; }
@@ -264,7 +275,7 @@ class HeadlessPlatform : public Platform {
   std::string root_;
   bool keep_ = false;
   HeadlessLoop loop_;
-  Files files_;
+  HeadlessFiles files_;
   Folders folders_;
   HeadlessClock clock_;
   FakeSerialPort serial_;
