@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "inventory/journal.h"
+#include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
@@ -26,17 +27,6 @@ constexpr int kLengthWaitMs = 250;
 
 constexpr Color kWizardGreen = 0x0000FF00;
 constexpr Color kWizardPale = 0x00FFFFC0;
-
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 std::string fiveDigits(double v) { return formatNumber(v, "00000"); }
 std::string threeDigits(double v) { return formatNumber(v, "000"); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inventory/inventory_file.h"
+#include "runtime/flag_scope.h"
 #include "inventory/journal.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -18,13 +19,6 @@ namespace {
 // path or access error, which reads as an empty inventory.)
 constexpr int kDriveNotReady = 71;
 
-// Marks a load as running for as long as it lasts, also when it unwinds.
-struct LoadScope {
-  explicit LoadScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~LoadScope() { flag_ = false; }
-  bool& flag_;
-};
-
 // Creates a missing file empty and leaves an existing one as it is.
 void touchFile(Files& files, std::int16_t& fileNum, const std::string& path) {
   fileNum = static_cast<std::int16_t>(files.freeFile());
@@ -38,7 +32,7 @@ void Frm_Sightbin::Get_Readings() {
   // refresh handled meanwhile finds InventoryLoaded still False and asks
   // again. Only one load ever runs.
   if (InventoryLoading || InventoryLoaded) return;
-  LoadScope scope(InventoryLoading);
+  FlagScope scope(InventoryLoading);
   Station& st = station();
   Files& files = platform().files();
   EventLoop& loop = platform().loop();

@@ -1,5 +1,6 @@
 // Writing and replaying the dispensing journals.
 #include "inventory/journal.h"
+#include "runtime/flag_scope.h"
 
 #include <cmath>
 #include <fstream>
@@ -267,13 +268,6 @@ class JournalReader {
   bool torn_ = false;
 };
 
-// Marks a replay as running for as long as it lasts, also when it unwinds.
-struct ReplayScope {
-  explicit ReplayScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~ReplayScope() { flag_ = false; }
-  bool& flag_;
-};
-
 }  // namespace
 
 // `fromPath`, when given, replays that file with the local journal's
@@ -382,7 +376,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
 
 void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
   if (sb.JournalReplaying) return;
-  ReplayScope scope(sb.JournalReplaying);
+  FlagScope scope(sb.JournalReplaying);
   // This station's records that could not reach the network journal go
   // there first: replaying without them would undo its own give-outs.
   const bool network = JournalType != "LOCAL";

@@ -3,26 +3,11 @@
 // shows what they give.
 #include "matching/advice.h"
 #include "runtime/colors.h"
+#include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
 namespace lv {
-
-namespace {
-
-// Clears the busy flag however the run ends.
-class BusyScope {
- public:
-  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~BusyScope() { flag_ = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 void Frm_Sightbin::Make_Recommendation() {
   // A search that ends while the advice lets events run asks for one more
@@ -31,7 +16,7 @@ void Frm_Sightbin::Make_Recommendation() {
     RecommendationAgain = true;
     return;
   }
-  BusyScope busy(RecommendationBusy);
+  FlagScope busy(RecommendationBusy);
   do {
     RecommendationAgain = false;
     GlassesNeeded = false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "matching/match.h"
+#include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
@@ -20,17 +21,6 @@ struct Frm_Sightbin::SearchRun {
 };
 
 namespace {
-
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 MatchSettings readSettings(Frm_Sightbin& w) {
   const Frm_ProgramOptions& o = w.station().Frm_ProgramOptions;
