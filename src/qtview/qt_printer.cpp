@@ -74,10 +74,11 @@ bool QtPrinter::begin() {
 
 void QtPrinter::print(const std::string& text, bool endLine) {
   if (!begin()) return;
+  if (pagePending_) breakPage();
   QFont f = toQFont(font_);
   QFontMetricsF fm(f, printer_.get());
   double pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-  if (y_ > 0 && y_ + fm.height() > pageHeight) newPage();
+  if (y_ > 0 && y_ + fm.height() > pageHeight) breakPage();
   painter_->setFont(f);
   QString t = qs(text);
   painter_->drawText(QPointF(x_, y_ + fm.ascent()), t);
@@ -89,8 +90,16 @@ void QtPrinter::print(const std::string& text, bool endLine) {
   }
 }
 
+// The page ends now; the next one starts with the next text, so a page
+// ended just before the document adds no blank sheet.
 void QtPrinter::newPage() {
   if (!begin()) return;
+  if (pagePending_) breakPage();
+  pagePending_ = true;
+}
+
+void QtPrinter::breakPage() {
+  pagePending_ = false;
   printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer_->newPage();
   ++pages_;
@@ -99,6 +108,7 @@ void QtPrinter::newPage() {
 
 void QtPrinter::endDoc() {
   if (!painter_) return;
+  pagePending_ = false;
   painter_->end();
   painter_.reset();
   printer_.reset();

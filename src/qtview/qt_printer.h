@@ -51,6 +51,7 @@ class QtPrinter : public Printer {
 
  private:
   bool begin();
+  void breakPage();
 
   Launcher& launcher_;
   std::string pdfFolder_;
@@ -63,6 +64,7 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPainter> painter_;
   double x_ = 0, y_ = 0;
   int pages_ = 0;
+  bool pagePending_ = false;  // a page was ended and nothing printed since
 };
 
 }  // namespace lv::qt

@@ -67,5 +67,28 @@ TEST(QtPrinterTest, WritesAPdfInTheFolderAndOpensIt) {
   EXPECT_FALSE(printer.selectPrinter("no such printer"));
 }
 
+TEST(QtPrinterTest, APageEndedJustBeforeTheDocumentAddsNoSheet) {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "test_qtview";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  OpenedLauncher launcher;
+  QtPrinter printer(launcher, LV_BINARY_DIR "/printouts-last-page");
+  printer.setPdfOnly(true);
+  printer.print("Pick list");
+  printer.newPage();
+  printer.endDoc();
+  EXPECT_EQ(printer.pagesPrinted(), 1);
+  // Two page ends in a row still leave the blank page between them.
+  printer.print("first");
+  printer.newPage();
+  printer.newPage();
+  printer.print("third");
+  printer.endDoc();
+  EXPECT_EQ(printer.pagesPrinted(), 3);
+}
+
 }  // namespace
 }  // namespace lv::qt

@@ -240,6 +240,8 @@ void RecordingPrinter::newPage() {
 void RecordingPrinter::endDoc() {
   if (!open_) return;
   if (!line_.pieces.empty()) print("", true);
+  // A page ended just before the document is no sheet of its own.
+  if (doc_.pages.size() > 1 && doc_.pages.back().empty()) doc_.pages.pop_back();
   documents.push_back(doc_);
   open_ = false;
 }
