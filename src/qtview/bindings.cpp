@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
@@ -453,6 +454,21 @@ class LabelBinding : public Binding {
   QLabel* label_;
 };
 
+// A caption a little wider than its box is shown in a slightly smaller font
+// (down to four fifths of the design size) rather than cut off: Spanish texts
+// are longer than the widths the windows were designed with.
+void fitCaption(QAbstractButton* w, const QString& text, const FontSpec& spec, int indicatorPx) {
+  QFont font = toQFont(spec);
+  const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+  const int room = w->width() - indicatorPx;
+  for (double size = design; room > 0 && size >= design * 0.8; size -= 0.25) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(QString(text).remove('&')) <= room) break;
+  }
+  w->setFont(font);
+  w->setText(text);
+}
+
 // ---------------------------------------------------------------- CheckBox
 
 class CheckBoxBinding : public Binding {
@@ -473,15 +489,17 @@ class CheckBoxBinding : public Binding {
     if (what == Prop::Value)
       syncValue();
     else if (what == Prop::Caption)
-      box_->setText(qs(c_.caption()));
+      syncCaption();
     else
       Binding::sync(what);
+    if (what == Prop::Geometry || what == Prop::Font) syncCaption();
   }
   void syncAll() override {
     Binding::syncAll();
-    box_->setText(qs(c_.caption()));
+    syncCaption();
     syncValue();
   }
+  void syncCaption() { fitCaption(box_, qs(c_.caption()), c_.font(), 20); }
 
  private:
   void syncValue() {
@@ -509,15 +527,17 @@ class OptionBinding : public Binding {
     if (what == Prop::Value)
       radio_->setChecked(o_.value());
     else if (what == Prop::Caption)
-      radio_->setText(qs(o_.caption()));
+      syncCaption();
     else
       Binding::sync(what);
+    if (what == Prop::Geometry || what == Prop::Font) syncCaption();
   }
   void syncAll() override {
     Binding::syncAll();
-    radio_->setText(qs(o_.caption()));
+    syncCaption();
     radio_->setChecked(o_.value());
   }
+  void syncCaption() { fitCaption(radio_, qs(o_.caption()), o_.font(), 20); }
 
  private:
   OptionButton& o_;
@@ -545,17 +565,27 @@ class ButtonBinding : public Binding {
   }
   void syncCaption() {
     // "&" stays the access key; a caption wider than the button wraps at its
-    // blanks, as the desktop's buttons do.
+    // blanks, as the desktop's buttons do, in a slightly smaller font when the
+    // lines would not fit the button's height.
     QString caption = qs(b_.caption());
-    QFontMetrics fm(button_->font());
-    int room = button_->width() - 8;
-    if (room <= 0 || fm.horizontalAdvance(caption) <= room) {
-      button_->setText(caption);
-      return;
+    QFont font = toQFont(b_.font());
+    const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    const int room = button_->width() - 8;
+    QString text = caption;
+    for (double size = design; size >= design * 0.8; size -= 0.25) {
+      font.setPointSizeF(size);
+      QFontMetrics fm(font);
+      text = wrapCaption(caption, fm, room);
+      int lines = static_cast<int>(text.count('\n')) + 1;
+      if (room <= 0 || lines * fm.lineSpacing() <= button_->height() - 4) break;
     }
-    QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    button_->setFont(font);
+    button_->setText(text);
+  }
+  static QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
+    if (room <= 0 || fm.horizontalAdvance(caption) <= room) return caption;
     QString text, line;
-    for (const QString& word : words) {
+    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
       QString tryLine = line.isEmpty() ? word : line + ' ' + word;
       if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
         text += (text.isEmpty() ? "" : "\n") + line;
@@ -565,7 +595,7 @@ class ButtonBinding : public Binding {
       }
     }
     if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
-    button_->setText(text);
+    return text;
   }
   void syncColors() override {
     // Only a graphical button shows its back colour.
