@@ -694,6 +694,9 @@ class Frm_Sightbin : public Form {
   void SendInitString();            // device exchange of one autorefractor model
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
+  // The language pair of this window (ui/languages.cpp).
+  void Chk_English_Click();
+  void Chk_Español_Click();
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
   void OpenSerialPort();            // the port with the model's line settings

@@ -9,11 +9,6 @@
 
 namespace lv {
 
-// -- languages, menus and help
-void Frm_Sightbin::ApplyLanguages() {}
-void Frm_Sightbin::SetLanguage() {}
-void Frm_Sightbin::wireUi() {}
-
 // -- autorefractor
 void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}

@@ -1,0 +1,50 @@
+#pragma once
+// The interface language on screen: the main window's captions and tooltips
+// (from the string table) and the options window's captions (its own pairs of
+// English and Spanish texts).
+#include <string>
+#include <vector>
+
+namespace lv {
+
+class Control;
+
+// One text the main window's language switch sets.
+struct MainWindowText {
+  enum class Target {
+    Caption,             // the control's caption
+    ToolTip,             // the control's tooltip
+    MainTitle,           // the main window's own title (control names the window)
+    CaptureTitle,        // the capture window's title (control names the window)
+    AutoRefreshCaption,  // caption: number while the options window's auto refresh
+                         // box is checked, the next number otherwise
+  };
+  const char* control;
+  Target target;
+  int number;  // string-table entry
+};
+
+// Every text of the main window's language switch, in the order it is applied
+// (the order matters: some entries move or resize controls when looked up).
+const std::vector<MainWindowText>& mainWindowTexts();
+
+// One caption of the options window in both languages; control is null for the
+// window's own caption.
+struct OptionsWindowCaption {
+  const char* control;
+  const char* english;
+  const char* spanish;
+};
+
+const std::vector<OptionsWindowCaption>& optionsWindowCaptions();
+
+// Where the options window's sample HOME button sits in each language: inside
+// the blank parentheses of the HOME box's caption.
+inline constexpr int kSampleButtonLeftEnglish = 2300;
+inline constexpr int kSampleButtonLeftSpanish = 2500;
+
+// Sets the caption of a control of any kind that has one; false for kinds
+// without a caption.
+bool setControlCaption(Control& c, const std::string& text);
+
+}  // namespace lv
