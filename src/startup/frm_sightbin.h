@@ -688,6 +688,16 @@ class Frm_Sightbin : public Form {
   void SelectReaders();
   void RemoveReadersFromInventory_Click();
 
+  // ======================================================== output (output/pick_list.cpp)
+  // The pick list of the patient on the screen; a press while one is being
+  // printed prints the next one after it.
+  void Cmd_PrintList_Click();
+  void Chk_Prescription_Click();  // copies the box into the options window
+  // The town line under the signature of the pick list.
+  std::string PickListTown = "Field Clinic";
+  bool PrintListBusy = false;
+  bool PrintListRequested = false;
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.

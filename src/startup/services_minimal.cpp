@@ -14,9 +14,6 @@ void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
-// -- pick list, reports and exports
-void Frm_Sightbin::wireOutput() {}
-
 // -- the other windows
 Frm_Autorefractor::Frm_Autorefractor(Station& station)
     : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
