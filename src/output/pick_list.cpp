@@ -429,6 +429,7 @@ std::size_t playPrintSteps(Printer& printer, const std::vector<PrintStep>& steps
 void Frm_Sightbin::wireOutput() {
   Cmd_PrintList.onClick = [this] { Cmd_PrintList_Click(); };
   Chk_Prescription.onClick = [this] { Chk_Prescription_Click(); };
+  Cmd_PrescriptionSave.onClick = [this] { Cmd_PrescriptionSave_Click(); };
   // The prescription prints unless the options say otherwise.
   Chk_Prescription.setValue(1);
 }

@@ -1,7 +1,6 @@
 // Windows whose subsystems are not built yet: each exists for the whole run
 // with its public fields, so start-up and the main window can use them.
 #include "autorefractor/frm_auto_readings.h"
-#include "output/frm_save_prescription.h"
 #include "startup/station.h"
 #include "ui/frm_about.h"
 #include "ui/frm_check_for_updates.h"
@@ -15,7 +14,6 @@ namespace lv {
   Cls::Cls(Station& station) : Form(station.platform().loop(), #Cls), station_(station) {} \
   void Cls::initializeComponent() { setCaption(Caption); }
 
-LV_MINIMAL_WINDOW(Frm_SavePrescription, "Save Prescription")
 LV_MINIMAL_WINDOW(Frm_HelpAreas, "Help")
 LV_MINIMAL_WINDOW(Frm_About, "About")
 LV_MINIMAL_WINDOW(Frm_HelpOrvaneRule, "Orvane's Rules")

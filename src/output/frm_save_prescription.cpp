@@ -1,0 +1,171 @@
+// The save-prescription prompt and the save of an unmatched prescription:
+// the prescription in the entry panel goes to the journal (so that it comes
+// back at every later load) and into the unmatched table that the no-match
+// report and the unmatched export read.
+#include "output/frm_save_prescription.h"
+
+#include <array>
+#include <cmath>
+
+#include "runtime/colors.h"
+#include "runtime/text.h"
+#include "startup/station.h"
+
+namespace lv {
+
+namespace {
+
+constexpr Color kPromptYellow = 0x0080FFFF;  // red 255, green 255, blue 128
+
+FontSpec boldFont(double size) {
+  FontSpec f;
+  f.name = "MS Sans Serif";
+  f.size = size;
+  f.bold = true;
+  return f;
+}
+
+}  // namespace
+
+// ======================================================== the prompt
+
+Frm_SavePrescription::Frm_SavePrescription(Station& station)
+    : Form(station.platform().loop(), "Frm_SavePrescription"), station_(station) {}
+
+void Frm_SavePrescription::initializeComponent() {
+  // Its texts are fixed English: no language applies to this window.
+  setCaption("Save Prescription");
+  setBackColor(kPromptYellow);
+  setControlBox(false);
+  setMinButton(false);
+  setMaxButton(false);
+  setWidth(6105);
+  setHeight(3045);
+
+  Lbl_SavePrescription.move(240, 120, 5895, 855);
+  Lbl_SavePrescription.setWordWrap(true);
+  Lbl_SavePrescription.setFont(boldFont(13.5));
+  Lbl_SavePrescription.setBackColor(kPromptYellow);
+  Lbl_SavePrescription.setCaption(
+      "Do You Want to Save this prescription as one you could not find in your inventory?");
+
+  Cmd_Yes.move(1440, 960, 1215, 735);
+  Cmd_Yes.setFont(boldFont(18));
+  Cmd_Yes.setStyle(1);  // graphical, so the colour shows
+  Cmd_Yes.setBackColor(kCyan);
+  Cmd_Yes.setCaption("&YES");
+
+  Cmd_NOSave.move(3720, 960, 1215, 735);
+  Cmd_NOSave.setFont(boldFont(18));
+  Cmd_NOSave.setStyle(1);
+  Cmd_NOSave.setBackColor(kCyan);
+  Cmd_NOSave.setCaption("&NO");
+
+  Chk_DoNotAsk.move(240, 1920, 4815, 255);
+  Chk_DoNotAsk.setFont(boldFont(12));
+  Chk_DoNotAsk.setBackColor(kYellow);
+  Chk_DoNotAsk.setCaption("Don't ask this question again.");
+
+  Lbl_Explanation.move(560, 2205, 4455, 780);
+  Lbl_Explanation.setWordWrap(true);
+  Lbl_Explanation.setAlignment(2);
+  Lbl_Explanation.setFont(boldFont(9.75));
+  Lbl_Explanation.setForeColor(kRed);
+  Lbl_Explanation.setBackColor(kYellow);
+  Lbl_Explanation.setCaption(
+      "(This question will not be asked again until you later restart the program.  Therefore, YES will always be "
+      "assumed.)");
+
+  Cmd_Yes.onClick = [this] { Cmd_Yes_Click(); };
+  Cmd_NOSave.onClick = [this] { Cmd_NOSave_Click(); };
+  Chk_DoNotAsk.onClick = [this] { Chk_DoNotAsk_Click(); };
+}
+
+void Frm_SavePrescription::Cmd_Yes_Click() {
+  station_.Frm_Sightbin.SavePrescriptionYesNo = true;
+  Showing = false;
+  hide();
+}
+
+void Frm_SavePrescription::Cmd_NOSave_Click() {
+  station_.Frm_Sightbin.SavePrescriptionYesNo = false;
+  Showing = false;
+  hide();
+}
+
+// Either way the box turns: there is no asking again before a restart.
+void Frm_SavePrescription::Chk_DoNotAsk_Click() { station_.Frm_Sightbin.SavePrescriptionASK = false; }
+
+// ======================================================== the save
+
+bool Frm_Sightbin::IsValidReading(const std::string& Value) {
+  // A text without a leading number reads 0 and is let through (the design
+  // placeholders among them); a number must be the whole text.
+  return val(Value) == 0 || isNumeric(Value);
+}
+
+bool Frm_Sightbin::PrescriptionIsValid() {
+  const std::array<const TextBox*, 10> boxes{&Txt_Sphere_Left,        &Txt_Cylinder_Left,  &Txt_Axis_Left,
+                                             &Txt_LeftReadingPower,   &Txt_Sphere_Equ_Left, &Txt_Sphere_Right,
+                                             &Txt_Cylinder_Right,     &Txt_Axis_Right,     &Txt_RightReadingPower,
+                                             &Txt_Sphere_Equ_Right};
+  bool anyText = false;
+  for (const TextBox* box : boxes) {
+    const std::string& text = box->text();
+    if (!IsValidReading(text)) return false;
+    if (text.find_first_not_of(' ') != std::string::npos) anyText = true;
+  }
+  return anyText;
+}
+
+void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
+  Station& st = station();
+  Frm_SavePrescription& prompt = st.Frm_SavePrescription;
+
+  // 1-2: the question, or YES assumed once it is switched off.
+  if (SavePrescriptionASK) {
+    prompt.Showing = true;
+    prompt.show(true);
+    prompt.Showing = false;
+  } else {
+    SavePrescriptionYesNo = true;
+  }
+  if (!SavePrescriptionYesNo) return;
+
+  // 3
+  if (InventoryLoaded) {
+    Txt_Status.setText(st.Frm_Advisor.Translate(LanguageNumber, 225) + str(InventoryCount));
+  } else {
+    Lst_LeftInventory.clear();
+    Lst_RightInventory.clear();
+    Get_Readings();
+  }
+
+  // 4
+  if (!PrescriptionIsValid()) return;
+
+  // 5. When the click came in while a load started elsewhere is still
+  // running, that load replays the journal after it and takes this line
+  // into the table itself; adding it here as well would list it twice.
+  const bool replayStillToCome = !InventoryLoaded && InventoryLoading;
+  JournalMeasumentData();
+  if (replayStillToCome) return;
+
+  // 6-8. A full table takes no more entries; the line in the journal
+  // keeps the prescription all the same.
+  if (MeasurementsSaved >= kMaxUnmatched) return;
+  const int m = ++MeasurementsSaved;
+  Txt_UnmatchedCount.setText(str(MeasurementsSaved));
+  UnMatchedSphereLeft[m] = val(Txt_Sphere_Left.text());
+  UnMatchedCylinderLeft[m] = val(Txt_Cylinder_Left.text());
+  UnMatchedAxisLeft[m] = std::floor(val(Txt_Axis_Left.text()));
+  UnMatchedNetPowerLeft[m] = val(Txt_LeftReadingPower.text());
+  UnMatchedSphereEquLeft[m] = val(Txt_Sphere_Equ_Left.text());
+  UnMatchedSphereRight[m] = val(Txt_Sphere_Right.text());
+  UnMatchedCylinderRight[m] = val(Txt_Cylinder_Right.text());
+  UnMatchedAxisRight[m] = std::floor(val(Txt_Axis_Right.text()));
+  UnMatchedNetPowerRight[m] = val(Txt_RightReadingPower.text());
+  UnMatchedSphereEquRight[m] = val(Txt_Sphere_Equ_Right.text());
+}
+
+}  // namespace lv

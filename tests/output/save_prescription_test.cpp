@@ -1,0 +1,233 @@
+// Saving a prescription the inventory cannot serve: the prompt, the checks
+// of the entry boxes, the journal line and the unmatched table.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "output/frm_save_prescription.h"
+#include "startup/station.h"
+#include "support/headless_platform.h"
+
+namespace lv {
+namespace {
+
+using Boxes = std::array<std::string, 10>;
+
+const Boxes kPrescription{"-1.25", "-0.50", "92.7", "-1.50", "-1.50", "+2.00", "-1.00", "180", "1.50", "1.50"};
+
+class SavePrescriptionTest : public ::testing::Test {
+ protected:
+  SavePrescriptionTest() : st(p), sb(st.Frm_Sightbin), prompt(st.Frm_SavePrescription) {
+    sb.EyevaultFlag = true;  // the window's load then skips the start-up sequence
+    sb.LanguageNumber = 1;
+    sb.MsgNewLine = "\r\n";
+    sb.PublicMaximumLocations = 32000;
+    sb.SavePrescriptionASK = true;
+    sb.SavePrescriptionYesNo = true;
+    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(sb.InventoryLocation);
+    test::writeFile(sb.InventoryLocation + "/Total_Inventory.txt",
+                    "1,-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,\r\n"
+                    "2,-2.25,-0.50,90,0,-2.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,\r\n");
+    st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+    st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(0);
+    sb.load();
+  }
+
+  // The ten entry boxes in their order, written as they are (the change
+  // handlers would recompute the derived boxes).
+  void enter(const Boxes& b) {
+    TextBox* boxes[] = {&sb.Txt_Sphere_Left,  &sb.Txt_Cylinder_Left,  &sb.Txt_Axis_Left,
+                        &sb.Txt_LeftReadingPower, &sb.Txt_Sphere_Equ_Left, &sb.Txt_Sphere_Right,
+                        &sb.Txt_Cylinder_Right, &sb.Txt_Axis_Right,     &sb.Txt_RightReadingPower,
+                        &sb.Txt_Sphere_Equ_Right};
+    sb.JumpBack = true;
+    for (int i = 0; i < 10; ++i) boxes[i]->setText(b[i]);
+    sb.JumpBack = false;
+  }
+  // Every showing of the prompt is answered by `answer`.
+  void answerWith(CommandButton Frm_SavePrescription::*answer) {
+    p.headless().onModal("Frm_SavePrescription", [this, answer](Form&) {
+      EXPECT_TRUE(prompt.Showing);
+      (prompt.*answer).userClick();
+    });
+  }
+  void save() { sb.Cmd_PrescriptionSave.userClick(); }
+  std::string journal() const {
+    const std::string path = sb.InventoryLocation + "/JournalFile.txt";
+    return std::filesystem::exists(path) ? test::readFile(path) : std::string();
+  }
+  int promptsShown() {
+    int n = 0;
+    for (const std::string& f : p.headless().modalsShown) n += f == "Frm_SavePrescription";
+    return n;
+  }
+
+  test::HeadlessPlatform p;
+  Station st;
+  Frm_Sightbin& sb;
+  Frm_SavePrescription& prompt;
+};
+
+TEST_F(SavePrescriptionTest, YesWritesTheJournalLineAndTheTableEntry) {
+  answerWith(&Frm_SavePrescription::Cmd_Yes);
+  enter(kPrescription);
+  save();
+  EXPECT_EQ(promptsShown(), 1);
+  EXPECT_FALSE(prompt.Showing);
+  EXPECT_EQ(journal(), "Measurement,-1.25,-0.50,92.7,-1.50,-1.50,+2.00,-1.00,180,1.50,1.50\r\n");
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 1");
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[1], -1.25);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedCylinderLeft[1], -0.5);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedAxisLeft[1], 92);  // the whole part; the journal keeps 92.7
+  EXPECT_DOUBLE_EQ(sb.UnMatchedNetPowerLeft[1], -1.5);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereEquLeft[1], -1.5);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereRight[1], 2);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedCylinderRight[1], -1);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedAxisRight[1], 180);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedNetPowerRight[1], 1.5);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereEquRight[1], 1.5);
+
+  // After a restart the replayed entry holds the axis as the journal has it.
+  sb.MeasurementsSaved = 0;
+  sb.InventoryLoaded = false;
+  sb.Get_Readings();
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedAxisLeft[1], 92.7);
+}
+
+TEST_F(SavePrescriptionTest, NoSavesNothing) {
+  answerWith(&Frm_SavePrescription::Cmd_NOSave);
+  enter(kPrescription);
+  const std::string countBefore = sb.Txt_UnmatchedCount.text();
+  save();
+  EXPECT_FALSE(sb.SavePrescriptionYesNo);
+  EXPECT_EQ(journal(), "");
+  EXPECT_EQ(sb.MeasurementsSaved, 0);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), countBefore);
+  EXPECT_TRUE(p.messageBoxes().empty());
+}
+
+TEST_F(SavePrescriptionTest, WhatTheCheckOfTheBoxesLetsThrough) {
+  struct Case {
+    const char* name;
+    Boxes boxes;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"all empty or blank", {"", " ", "   ", "", "    ", "", "", " ", "", ""}, false},
+      {"design placeholders", {"+XX.XX", "+XX.XX", "XXX", "+XX.XX", "+XX.XX", "+XX.XX", "+XX.XX", "XXX", "+XX.XX",
+                               "+XX.XX"}, true},
+      {"a number with trailing characters", {"1.5x", "", "", "", "", "", "", "", "", ""}, false},
+      {"a number with an exponent", {"-1.25", "", "", "", "", "", "", "1e2", "", ""}, false},
+      {"a decimal comma", {"-1,25", "", "", "", "", "", "", "", "", ""}, false},
+      {"a text without a number", {"abc", "", "", "", "", "", "", "", "", ""}, true},
+      {"blanks around numbers", {" -1.25 ", "", "", "", "", "", "", "", "", ""}, true},
+  };
+  answerWith(&Frm_SavePrescription::Cmd_Yes);
+  int expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int prompts = promptsShown();
+    enter(c.boxes);
+    save();
+    EXPECT_EQ(promptsShown(), prompts + 1);  // the question comes before the check
+    if (c.saved) ++expected;
+    EXPECT_EQ(sb.MeasurementsSaved, expected);
+  }
+  // The accepted texts that read no number are stored as zeros.
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[1], 0);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedAxisRight[1], 0);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], 0);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[3], -1.25);
+  EXPECT_TRUE(p.messageBoxes().empty());
+}
+
+TEST_F(SavePrescriptionTest, DoNotAskThenNoDropsThisSaveAndAssumesYesAfter) {
+  p.headless().onModalOnce("Frm_SavePrescription", [this](Form&) {
+    prompt.Chk_DoNotAsk.userClick();
+    EXPECT_TRUE(prompt.visible());  // the prompt waits for YES or NO
+    prompt.Cmd_NOSave.userClick();
+  });
+  enter(kPrescription);
+  save();
+  EXPECT_FALSE(sb.SavePrescriptionASK);
+  EXPECT_EQ(sb.MeasurementsSaved, 0);
+
+  save();
+  save();
+  EXPECT_EQ(promptsShown(), 1);
+  EXPECT_TRUE(sb.SavePrescriptionYesNo);
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+}
+
+TEST_F(SavePrescriptionTest, APromptClosedOtherwiseKeepsTheAnswerInForce) {
+  enter(kPrescription);
+  p.headless().onModalOnce("Frm_SavePrescription", [](Form& f) { f.hide(); });
+  save();
+  EXPECT_EQ(sb.MeasurementsSaved, 1);  // True at the first save of a run
+  EXPECT_FALSE(prompt.Showing);
+
+  p.headless().onModalOnce("Frm_SavePrescription", [this](Form&) { prompt.Cmd_NOSave.userClick(); });
+  p.headless().onModalOnce("Frm_SavePrescription", [](Form& f) { f.hide(); });
+  save();
+  save();
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+}
+
+TEST_F(SavePrescriptionTest, LoadsTheInventoryFirstOrShowsWhatIsListed) {
+  sb.SavePrescriptionASK = false;
+  enter(kPrescription);
+  sb.Lst_LeftInventory.addItem("stale");
+  save();
+  EXPECT_TRUE(sb.InventoryLoaded);
+  EXPECT_EQ(sb.InventoryCount, 2);
+  EXPECT_EQ(sb.Lst_LeftInventory.listCount(), 0);
+  EXPECT_EQ(sb.Lst_RightInventory.listCount(), 0);
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+
+  save();
+  EXPECT_EQ(sb.Txt_Status.text(), "Listed... 2");
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+}
+
+TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
+  sb.SavePrescriptionASK = false;
+  sb.InventoryLoaded = true;
+  sb.MeasurementsSaved = 1999;
+  enter(kPrescription);
+  save();
+  EXPECT_EQ(sb.MeasurementsSaved, 2000);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -1.25);
+  enter({"-3.00", "", "", "", "", "", "", "", "", ""});
+  save();
+  EXPECT_EQ(sb.MeasurementsSaved, 2000);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2000");
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -1.25);
+  EXPECT_NE(journal().find("Measurement,-3.00,,,,,,,,,\r\n"), std::string::npos);
+}
+
+TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {
+  test::writeFile(sb.InventoryLocation + "/JournalFile.txt",
+                  "Measurement,-1.00,-0.50,90,-1.25,-1.25,-2.00,0.00,0,-2.00,-2.00\r\n");
+  sb.SavePrescriptionASK = false;
+  enter(kPrescription);
+  p.headless().setMsPerDoEvents(1);
+  bool savedDuringLoad = false;
+  p.headless().schedule(1, [&] {
+    savedDuringLoad = sb.InventoryLoading;
+    save();
+  });
+  sb.Get_Readings();
+  EXPECT_TRUE(savedDuringLoad);
+  EXPECT_TRUE(sb.InventoryLoaded);
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], -1.25);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2");
+}
+
+}  // namespace
+}  // namespace lv
