@@ -693,10 +693,26 @@ class Frm_Sightbin : public Form {
   // printed prints the next one after it.
   void Cmd_PrintList_Click();
   void Chk_Prescription_Click();  // copies the box into the options window
+  // Keeps the prescription on the screen as one the inventory cannot serve:
+  // in the journal and in the unmatched table (output/frm_save_prescription.cpp).
+  void Cmd_PrescriptionSave_Click();
+  // The ten entry boxes hold something to save, and no number with trailing
+  // characters; a text that reads 0 passes.
+  bool PrescriptionIsValid();
+  static bool IsValidReading(const std::string& Value);
   // The town line under the signature of the pick list.
   std::string PickListTown = "Field Clinic";
   bool PrintListBusy = false;
   bool PrintListRequested = false;
+
+  // ======================================================== reports and exports (output/reports.cpp, output/exports.cpp)
+  void DeletedReport_Click();
+  void RejectedReport_Click();
+  void VacantLocationsReport_Click();
+  void DisplayNoMatchMeasurements_Click();
+  void DisplayListOfReadersInInventory_Click();
+  void SaveDeletedRejectedInventory_Click();
+  void SaveUNMatchedMeasurementsFile_Click();
 
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
@@ -730,6 +746,7 @@ class Frm_Sightbin : public Form {
   void wireSteppers();       // matching/steppers.cpp
   void wireCutBack();        // matching/cut_back.cpp
   void wireOutput();
+  void wireReports();        // output/reports.cpp
   void wireAutorefractor();
   void wireUi();
   void wireReversal();       // matching/layout_reversal.cpp
@@ -737,6 +754,14 @@ class Frm_Sightbin : public Form {
 
   // Empties both eyes' entry boxes and numeric copies (matching/steppers.cpp).
   void ClearPrescriptionEntry();
+
+  // Report pieces (output/reports.cpp).
+  void ReadersReport();
+  std::string PadField(double Value, const std::string& Pattern, std::int16_t& Width, const std::string& Side);
+  void WriteNoMatchLeft(const std::int16_t& Index);
+  void WriteNoMatchRight(const std::int16_t& Index);
+  // The no-match row being built: written to the file in one piece.
+  std::string noMatchRow_;
 
   // The options load of the start-up, with its retry procedure.
   enum class OptionsLoad { Done, Retry };
