@@ -27,6 +27,7 @@ void Frm_Sightbin::initializeComponent() {
   wireReversal();
   wireCountWindows();
   wireOutput();
+  wireReports();
   wireAutorefractor();
   wireUi();
 }

@@ -1,0 +1,181 @@
+// The export files: deleted and rejected pairs in the inventory layout with a
+// dated copy of the previous export and the user's batch file, and the
+// prescriptions saved without a match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "output/report_fixture.h"
+#include "runtime/event_loop.h"
+#include "startup/string_table.h"
+
+namespace lv::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ExportsTest : public ReportTest {
+ protected:
+  // A pair with every field filled, as the loader would keep it.
+  void fullPair(int k, int bag, bool givenOut, int rejects) {
+    pair(k, bag, givenOut, rejects);
+    sb.InventorySphereLeft[k] = 2.0;  // "+2.00" in the inventory file
+    sb.InventoryCylinderLeft[k] = -0.5;
+    sb.InventoryAxisLeft[k] = 90;
+    sb.InventoryAddLeft[k] = 2.5;
+    sb.InventorySphereRight[k] = -0.75;
+    sb.InventoryCylinderRight[k] = 0;
+    sb.InventoryAxisRight[k] = 0;
+    sb.InventoryAddRight[k] = 0;
+    sb.InventorySunglasses[k] = true;
+    sb.InventoryProgressive[k] = true;
+    sb.InventoryPD[k] = "  62";
+    sb.InventoryGender[k] = 2;
+    sb.InventoryComment[k] = " scratched, left";
+    sb.InventoryText18[k] = "";
+    sb.InventoryText19[k] = " x";
+  }
+  std::string backupPath(const std::string& stamp) const {
+    return dataFile("Total_Inventory_Deleted_Rejected-" + stamp + ".txt");
+  }
+};
+
+TEST_F(ExportsTest, DeletedRejectedExportWritesGivenOutAndRejectedPairs) {
+  fullPair(1, 15, true, 2);    // given out and rejected: positive bag number
+  fullPair(2, 16, false, 0);   // in stock, never rejected: not written
+  fullPair(3, 17, false, 1);   // rejected, in stock: negated bag number
+  fullPair(30, 4, true, 0);    // given out
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_EQ(lines(sb.DeletedFileName),
+            (Lines{"15,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,22,scratched, left,,x",
+                   "-17,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,12,scratched, left,,x",
+                   "4,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,2,scratched, left,,x"}));
+  EXPECT_NE(sb.DeletedFileNum, 0);
+  EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
+}
+
+// Ten times a reject count above 3276 does not fit 16 bits; the pair's line
+// is still written, with the whole number.
+TEST_F(ExportsTest, AHighRejectCountStillGivesItsLine) {
+  fullPair(1, 15, false, 32767);
+  sb.InventoryGender[1] = 1;
+  sb.SaveDeletedRejectedInventory.userClick();
+  const Lines got = lines(sb.DeletedFileName);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_NE(got[0].find(",62,327671,"), std::string::npos) << got[0];
+}
+
+TEST_F(ExportsTest, PreviousExportIsKeptUnderADatedName) {
+  struct Case {
+    DateTime at;
+    std::string stamp;
+  };
+  const std::vector<Case> cases = {
+      {{2026, 12, 7, 15, 4, 9}, "12-7-2026-3-04-09-PM"},
+      {{2026, 1, 15, 0, 30, 0}, "1-15-2026-12-30-00-AM"},
+      {{2026, 1, 15, 12, 0, 5}, "1-15-2026-12-00-05-PM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    writeFile(sb.DeletedFileName, "previous\r\n");
+    p.headlessClock().set(c.at);
+    sb.SaveDeletedRejectedInventory.userClick();
+    EXPECT_EQ(readFile(backupPath(c.stamp)), "previous\r\n");
+    EXPECT_EQ(readFile(sb.DeletedFileName), "");  // nothing given out or rejected: empty
+  }
+}
+
+TEST_F(ExportsTest, BackupNeedsAPreviousExportAndReplacesOneOfTheSameSecond) {
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_FALSE(std::filesystem::exists(backupPath("12-7-2026-3-04-09-PM")));
+  EXPECT_TRUE(std::filesystem::exists(sb.DeletedFileName));
+  EXPECT_EQ(p.messageBoxes().size(), 2u);  // created, and the batch file is missing
+
+  pair(1, 5, true);
+  sb.SaveDeletedRejectedInventory.userClick();  // same second: copies the empty export
+  writeFile(sb.DeletedFileName, "second\r\n");
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_EQ(readFile(backupPath("12-7-2026-3-04-09-PM")), "second\r\n");
+}
+
+TEST_F(ExportsTest, MessagesFollowTheLanguage) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language);
+    sb.LanguageNumber = static_cast<std::int16_t>(language);
+    const std::size_t before = p.messageBoxes().size();
+    sb.SaveDeletedRejectedInventory.userClick();
+    sb.SaveUNMatchedMeasurementsFile.userClick();
+    ASSERT_EQ(p.messageBoxes().size(), before + 3);
+    const ShownBox& deleted = p.messageBoxes()[before];
+    EXPECT_EQ(deleted.text, stringTableText(language, 457) + "Total_Inventory_Deleted_Rejected.txt\r\n" +
+                                stringTableText(language, 458) + sb.InventoryLocation);
+    EXPECT_EQ(deleted.title, stringTableText(language, 459));
+    EXPECT_EQ(deleted.icon(), mb::Information);
+    const ShownBox& unmatched = p.messageBoxes()[before + 2];
+    EXPECT_EQ(unmatched.text, stringTableText(language, 407) + "\r\n  " + sb.UnMatchedFileName + "\r\n" +
+                                  stringTableText(language, 408) + sb.InventoryLocation);
+    EXPECT_EQ(unmatched.title, stringTableText(language, 409));
+    EXPECT_EQ(unmatched.icon(), mb::Information);
+  }
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "  The Deleted / Rejected Inventory File named: Total_Inventory_Deleted_Rejected.txt\r\n"
+            "  has been created in: " + sb.InventoryLocation);
+}
+
+// Only the batch file of the fixed name in the data folder is run; a missing
+// one, or one that cannot be started, is reported.
+TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_TRUE(p.fakeLauncher().requests.empty());
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_NE(p.messageBoxes()[1].text.find("MoveDeletedInventory.bat was not found"), std::string::npos);
+
+  const std::string batch = dataFile("MoveDeletedInventory.bat");
+  writeFile(batch, "@echo off\r\n");
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_EQ(p.messageBoxes().size(), 3u);
+  ASSERT_EQ(p.fakeLauncher().requests.size(), 1u);
+  EXPECT_EQ(p.fakeLauncher().requests[0].kind, "script");
+  EXPECT_EQ(p.fakeLauncher().requests[0].target, batch);
+  EXPECT_EQ(p.fakeLauncher().requests[0].folder, sb.InventoryLocation);
+
+  p.fakeLauncher().result = LaunchResult{false, "no shell"};
+  sb.SaveDeletedRejectedInventory.userClick();
+  ASSERT_EQ(p.messageBoxes().size(), 5u);
+  EXPECT_NE(p.messageBoxes()[4].text.find("could not be started: no shell"), std::string::npos);
+}
+
+// The export file cannot be created: the message box still appears and
+// nothing is left open.
+TEST_F(ExportsTest, MissingFolderStillShowsTheMessage) {
+  sb.DeletedFileName = p.root() + "/missing/Total_Inventory_Deleted_Rejected.txt";
+  sb.UnMatchedFileName = p.root() + "/missing/Total_Inventory_UnMatched.txt";
+  pair(1, 5, true);
+  unmatched(1, {-1, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+  sb.SaveDeletedRejectedInventory.userClick();
+  sb.SaveUNMatchedMeasurementsFile.userClick();
+  EXPECT_FALSE(std::filesystem::exists(sb.DeletedFileName));
+  EXPECT_EQ(p.messageBoxes().size(), 3u);
+  EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
+  EXPECT_FALSE(p.files().isOpen(sb.UnMatchedFileNum));
+}
+
+TEST_F(ExportsTest, UnmatchedExportWritesOneLinePerEntry) {
+  unmatched(1, {-1.25, -0.5, 90, 1.00, -1.50}, {0.75, 0, 0, 0.75, 0.75});
+  unmatched(2, {0, 0, 92.7, 0, 0}, {-3, -1.25, 180, -2.5, -3.625});  // an axis replayed from the journal
+  writeFile(sb.UnMatchedFileName, "old line\r\n");
+  sb.SaveUNMatchedMeasurementsFile.userClick();
+  EXPECT_EQ(readBytes(sb.UnMatchedFileName), "1,-1.25,-.5,90,2.5,.75,0,0,0,\r\n2,0,0,92.7,0,-3,-1.25,180,1.125,\r\n");
+  EXPECT_FALSE(p.files().isOpen(sb.UnMatchedFileNum));
+
+  sb.MeasurementsSaved = 0;
+  sb.SaveUNMatchedMeasurementsFile.userClick();
+  EXPECT_TRUE(std::filesystem::exists(sb.UnMatchedFileName));
+  EXPECT_EQ(readBytes(sb.UnMatchedFileName), "");
+  EXPECT_EQ(p.messageBoxes().size(), 2u);
+}
+
+}  // namespace
+}  // namespace lv::test
