@@ -457,8 +457,8 @@ class LabelBinding : public Binding {
 // A caption a little wider than its box is shown in a slightly smaller font
 // (down to four fifths of the design size) rather than cut off: Spanish texts
 // are longer than the widths the windows were designed with.
-void fitCaption(QAbstractButton* w, const QString& text, const FontSpec& spec, int indicatorPx) {
-  QFont font = toQFont(spec);
+void fitCaption(QAbstractButton* w, const QString& text, const FontSpec& face, int indicatorPx) {
+  QFont font = toQFont(face);
   const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
   const int room = w->width() - indicatorPx;
   for (double size = design; room > 0 && size >= design * 0.8; size -= 0.25) {
