@@ -13,6 +13,7 @@
 #include "qtview/qt_event_loop.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "view_test_support.h"
 
 namespace lv::qt {
 namespace {
@@ -20,10 +21,7 @@ namespace {
 class CountWindowsView : public ::testing::Test {
  protected:
   CountWindowsView() {
-    static int argc = 1;
-    static char name[] = "test_qtview";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) ownApp = std::make_unique<QApplication>(argc, argv);
+    ownApp = ensureApplication();
     st.Frm_Sightbin.EyevaultFlag = true;
     st.Frm_Sightbin.load();
     QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));

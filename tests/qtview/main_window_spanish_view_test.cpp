@@ -11,16 +11,13 @@
 #include "qtview/qt_event_loop.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "view_test_support.h"
 
 namespace lv::qt {
 namespace {
 
 TEST(MainWindowSpanishView, SwitchesToSpanishAndSavesAScreenshot) {
-  std::unique_ptr<QApplication> ownApp;
-  static int argc = 1;
-  static char name[] = "test_qtview";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) ownApp = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> ownApp = ensureApplication();
 
   test::HeadlessPlatform p;
   Station st(p);

@@ -11,6 +11,7 @@
 #include "qtview/qt_event_loop.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "view_test_support.h"
 
 namespace lv::qt {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 TEST(MainWindowView, ShowsTheDesignLayoutAndSavesAScreenshot) {
   // Our own application object unless one is running; it goes at the end of
   // the test, after the window.
-  std::unique_ptr<QApplication> ownApp;
-  static int argc = 1;
-  static char name[] = "test_qtview";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) ownApp = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> ownApp = ensureApplication();
 
   test::HeadlessPlatform p;
   Station st(p);

@@ -19,6 +19,7 @@
 #include "qtview/qt_event_loop.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "view_test_support.h"
 
 namespace lv::qt {
 namespace {
@@ -26,10 +27,7 @@ namespace {
 class ReversalViewTest : public ::testing::Test {
  protected:
   ReversalViewTest() {
-    static int argc = 1;
-    static char name[] = "test_qtview";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) ownApp = std::make_unique<QApplication>(argc, argv);
+    ownApp = ensureApplication();
 
     sb.EyevaultFlag = true;  // the design, without the start-up
     sb.load();
