@@ -80,22 +80,11 @@ void Frm_Sightbin::SaveDeletedRejectedInventory_Click() {
   loop.msgBox(t(457) + "Total_Inventory_Deleted_Rejected.txt" + "\r\n" + t(458) + InventoryLocation,
               mb::Information | mb::OkOnly, t(459));
 
-  // The batch file of that fixed name in the data folder, nothing else.
+  // The batch file of that fixed name in the data folder, nothing else. It
+  // is the user's own optional step: a missing file, or one that cannot be
+  // started, is passed over without a word.
   const std::string batch = joinPath(InventoryLocation, kMoveDeletedBatch);
-  const bool spanish = LanguageNumber == 2;
-  if (!FileExists(batch)) {
-    loop.msgBox(spanish ? std::string("No se encontró el archivo ") + kMoveDeletedBatch + " en " + InventoryLocation +
-                              ". No se inició nada."
-                        : std::string("The batch file ") + kMoveDeletedBatch + " was not found in " +
-                              InventoryLocation + ". Nothing was started.",
-                mb::Exclamation | mb::OkOnly);
-    return;
-  }
-  const LaunchResult started = platform().launcher().runScript(batch, InventoryLocation);
-  if (!started.ok)
-    loop.msgBox(spanish ? std::string("No se pudo iniciar el archivo ") + batch + ": " + started.reason
-                        : std::string("The batch file ") + batch + " could not be started: " + started.reason,
-                mb::Exclamation | mb::OkOnly);
+  if (FileExists(batch)) platform().launcher().runScript(batch, InventoryLocation);
 }
 
 void Frm_Sightbin::SaveUNMatchedMeasurementsFile_Click() {

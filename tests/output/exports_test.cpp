@@ -91,7 +91,7 @@ TEST_F(ExportsTest, BackupNeedsAPreviousExportAndReplacesOneOfTheSameSecond) {
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_FALSE(std::filesystem::exists(backupPath("12-7-2026-3-04-09-PM")));
   EXPECT_TRUE(std::filesystem::exists(sb.DeletedFileName));
-  EXPECT_EQ(p.messageBoxes().size(), 2u);  // created, and the batch file is missing
+  EXPECT_EQ(p.messageBoxes().size(), 1u);  // created; the missing batch file is not mentioned
 
   pair(1, 5, true);
   sb.SaveDeletedRejectedInventory.userClick();  // same second: copies the empty export
@@ -107,13 +107,13 @@ TEST_F(ExportsTest, MessagesFollowTheLanguage) {
     const std::size_t before = p.messageBoxes().size();
     sb.SaveDeletedRejectedInventory.userClick();
     sb.SaveUNMatchedMeasurementsFile.userClick();
-    ASSERT_EQ(p.messageBoxes().size(), before + 3);
+    ASSERT_EQ(p.messageBoxes().size(), before + 2);
     const ShownBox& deleted = p.messageBoxes()[before];
     EXPECT_EQ(deleted.text, stringTableText(language, 457) + "Total_Inventory_Deleted_Rejected.txt\r\n" +
                                 stringTableText(language, 458) + sb.InventoryLocation);
     EXPECT_EQ(deleted.title, stringTableText(language, 459));
     EXPECT_EQ(deleted.icon(), mb::Information);
-    const ShownBox& unmatched = p.messageBoxes()[before + 2];
+    const ShownBox& unmatched = p.messageBoxes()[before + 1];
     EXPECT_EQ(unmatched.text, stringTableText(language, 407) + "\r\n  " + sb.UnMatchedFileName + "\r\n" +
                                   stringTableText(language, 408) + sb.InventoryLocation);
     EXPECT_EQ(unmatched.title, stringTableText(language, 409));
@@ -124,18 +124,18 @@ TEST_F(ExportsTest, MessagesFollowTheLanguage) {
             "  has been created in: " + sb.InventoryLocation);
 }
 
-// Only the batch file of the fixed name in the data folder is run; a missing
-// one, or one that cannot be started, is reported.
+// Only the batch file of the fixed name in the data folder is run, after
+// the message box; a missing one, or one that cannot be started, is passed
+// over silently.
 TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_TRUE(p.fakeLauncher().requests.empty());
-  ASSERT_EQ(p.messageBoxes().size(), 2u);
-  EXPECT_NE(p.messageBoxes()[1].text.find("MoveDeletedInventory.bat was not found"), std::string::npos);
+  EXPECT_EQ(p.messageBoxes().size(), 1u);
 
   const std::string batch = dataFile("MoveDeletedInventory.bat");
   writeFile(batch, "@echo off\r\n");
   sb.SaveDeletedRejectedInventory.userClick();
-  EXPECT_EQ(p.messageBoxes().size(), 3u);
+  EXPECT_EQ(p.messageBoxes().size(), 2u);
   ASSERT_EQ(p.fakeLauncher().requests.size(), 1u);
   EXPECT_EQ(p.fakeLauncher().requests[0].kind, "script");
   EXPECT_EQ(p.fakeLauncher().requests[0].target, batch);
@@ -143,8 +143,8 @@ TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
 
   p.fakeLauncher().result = LaunchResult{false, "no shell"};
   sb.SaveDeletedRejectedInventory.userClick();
-  ASSERT_EQ(p.messageBoxes().size(), 5u);
-  EXPECT_NE(p.messageBoxes()[4].text.find("could not be started: no shell"), std::string::npos);
+  EXPECT_EQ(p.fakeLauncher().requests.size(), 2u);
+  EXPECT_EQ(p.messageBoxes().size(), 3u);
 }
 
 // The export file cannot be created: the message box still appears and
@@ -157,7 +157,7 @@ TEST_F(ExportsTest, MissingFolderStillShowsTheMessage) {
   sb.SaveDeletedRejectedInventory.userClick();
   sb.SaveUNMatchedMeasurementsFile.userClick();
   EXPECT_FALSE(std::filesystem::exists(sb.DeletedFileName));
-  EXPECT_EQ(p.messageBoxes().size(), 3u);
+  EXPECT_EQ(p.messageBoxes().size(), 2u);
   EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
   EXPECT_FALSE(p.files().isOpen(sb.UnMatchedFileNum));
 }
