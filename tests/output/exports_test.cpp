@@ -134,7 +134,14 @@ TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
 
   const std::string batch = dataFile("MoveDeletedInventory.bat");
   writeFile(batch, "@echo off\r\n");
+  std::size_t startedWhileBoxShown = 99;
+  p.headless().messageHandler = [&](const ShownBox&) {
+    startedWhileBoxShown = p.fakeLauncher().requests.size();
+    return mb::Ok;
+  };
   sb.SaveDeletedRejectedInventory.userClick();
+  p.headless().messageHandler = nullptr;
+  EXPECT_EQ(startedWhileBoxShown, 0u);  // the batch file starts once the box is closed
   EXPECT_EQ(p.messageBoxes().size(), 2u);
   ASSERT_EQ(p.fakeLauncher().requests.size(), 1u);
   EXPECT_EQ(p.fakeLauncher().requests[0].kind, "script");
