@@ -84,51 +84,21 @@ void Control::move(int l, int t, int w, int h) {
 }
 
 bool Control::visible() const { return touch(), c_.visible; }
-void Control::setVisible(bool v) {
-  touch();
-  if (c_.visible == v) return;
-  c_.visible = v;
-  notify(Prop::Visible);
-}
+void Control::setVisible(bool v) { assign(c_.visible, v, Prop::Visible); }
 
 bool Control::enabled() const { return touch(), c_.enabled; }
-void Control::setEnabled(bool v) {
-  touch();
-  if (c_.enabled == v) return;
-  c_.enabled = v;
-  notify(Prop::Enabled);
-}
+void Control::setEnabled(bool v) { assign(c_.enabled, v, Prop::Enabled); }
 
 const std::string& Control::toolTipText() const { return touch(), c_.toolTip; }
-void Control::setToolTipText(const std::string& v) {
-  touch();
-  if (c_.toolTip == v) return;
-  c_.toolTip = v;
-  notify(Prop::ToolTip);
-}
+void Control::setToolTipText(const std::string& v) { assign(c_.toolTip, v, Prop::ToolTip); }
 
 Color Control::backColor() const { return touch(), c_.back; }
-void Control::setBackColor(Color c) {
-  touch();
-  if (c_.back == c) return;
-  c_.back = c;
-  notify(Prop::Colors);
-}
+void Control::setBackColor(Color c) { assign(c_.back, c, Prop::Colors); }
 Color Control::foreColor() const { return touch(), c_.fore; }
-void Control::setForeColor(Color c) {
-  touch();
-  if (c_.fore == c) return;
-  c_.fore = c;
-  notify(Prop::Colors);
-}
+void Control::setForeColor(Color c) { assign(c_.fore, c, Prop::Colors); }
 
 const FontSpec& Control::font() const { return touch(), c_.font; }
-void Control::setFont(const FontSpec& f) {
-  touch();
-  if (c_.font == f) return;
-  c_.font = f;
-  notify(Prop::Font);
-}
+void Control::setFont(const FontSpec& f) { assign(c_.font, f, Prop::Font); }
 void Control::setFontName(const std::string& v) {
   FontSpec f = font();
   f.name = v;
@@ -242,12 +212,7 @@ void TextBox::setText(const std::string& t) {
 }
 
 bool TextBox::locked() const { return touch(), s_.locked; }
-void TextBox::setLocked(bool v) {
-  touch();
-  if (s_.locked == v) return;
-  s_.locked = v;
-  notify(Prop::Locked);
-}
+void TextBox::setLocked(bool v) { assign(s_.locked, v, Prop::Locked); }
 int TextBox::maxLength() const { return touch(), s_.maxLength; }
 void TextBox::setMaxLength(int v) {
   touch();
@@ -334,10 +299,7 @@ void TextBox::userDblClick() {
   if (onDblClick) onDblClick();
 }
 
-void TextBox::userDblClickAfterClick() {
-  touch();
-  if (enabled() && onDblClick) onDblClick();
-}
+void TextBox::userDblClickAfterClick() { dblClickAfterClick(); }
 
 // ---------------------------------------------------------------- Label
 
@@ -349,11 +311,7 @@ void Label::resetToDefault() {
 }
 const std::string& Label::caption() const { return touch(), s_.caption; }
 void Label::setCaption(const std::string& c) {
-  touch();
-  if (s_.caption == c) return;
-  s_.caption = c;
-  notify(Prop::Caption);
-  fire(onChange);
+  if (assign(s_.caption, c, Prop::Caption)) fire(onChange);
 }
 int Label::alignment() const { return touch(), s_.alignment; }
 void Label::setAlignment(int v) {
@@ -412,10 +370,7 @@ void Label::userDblClick() {
   if (onDblClick) onDblClick();
 }
 
-void Label::userDblClickAfterClick() {
-  touch();
-  if (enabled() && onDblClick) onDblClick();
-}
+void Label::userDblClickAfterClick() { dblClickAfterClick(); }
 
 // ---------------------------------------------------------------- CheckBox
 
@@ -426,12 +381,7 @@ void CheckBox::resetToDefault() {
   s_ = State{};
 }
 const std::string& CheckBox::caption() const { return touch(), s_.caption; }
-void CheckBox::setCaption(const std::string& c) {
-  touch();
-  if (s_.caption == c) return;
-  s_.caption = c;
-  notify(Prop::Caption);
-}
+void CheckBox::setCaption(const std::string& c) { assign(s_.caption, c, Prop::Caption); }
 int CheckBox::value() const { return touch(), s_.value; }
 bool CheckBox::setValue(int v) {
   touch();
@@ -464,12 +414,7 @@ void OptionButton::resetToDefault() {
   s_ = State{};
 }
 const std::string& OptionButton::caption() const { return touch(), s_.caption; }
-void OptionButton::setCaption(const std::string& c) {
-  touch();
-  if (s_.caption == c) return;
-  s_.caption = c;
-  notify(Prop::Caption);
-}
+void OptionButton::setCaption(const std::string& c) { assign(s_.caption, c, Prop::Caption); }
 bool OptionButton::value() const { return touch(), s_.value; }
 void OptionButton::setValue(bool v) {
   touch();
@@ -513,12 +458,7 @@ void CommandButton::resetToDefault() {
   s_ = State{};
 }
 const std::string& CommandButton::caption() const { return touch(), s_.caption; }
-void CommandButton::setCaption(const std::string& c) {
-  touch();
-  if (s_.caption == c) return;
-  s_.caption = c;
-  notify(Prop::Caption);
-}
+void CommandButton::setCaption(const std::string& c) { assign(s_.caption, c, Prop::Caption); }
 void CommandButton::setValue(bool v) {
   touch();
   if (v) fire(onClick);
@@ -555,12 +495,7 @@ void Frame::resetToDefault() {
   borderStyle_ = 1;
 }
 const std::string& Frame::caption() const { return touch(), caption_; }
-void Frame::setCaption(const std::string& c) {
-  touch();
-  if (caption_ == c) return;
-  caption_ = c;
-  notify(Prop::Caption);
-}
+void Frame::setCaption(const std::string& c) { assign(caption_, c, Prop::Caption); }
 int Frame::borderStyle() const { return touch(), borderStyle_; }
 void Frame::setBorderStyle(int v) {
   touch();
@@ -1147,12 +1082,7 @@ void Image::resetToDefault() {
   borderStyle_ = 0;
 }
 const std::string& Image::picture() const { return touch(), picture_; }
-void Image::setPicture(const std::string& p) {
-  touch();
-  if (picture_ == p) return;
-  picture_ = p;
-  notify(Prop::Other);
-}
+void Image::setPicture(const std::string& p) { assign(picture_, p, Prop::Other); }
 bool Image::stretch() const { return touch(), stretch_; }
 void Image::setStretch(bool v) {
   touch();
@@ -1212,19 +1142,9 @@ void Menu::resetToDefault() {
   checked_ = false;
 }
 const std::string& Menu::caption() const { return touch(), caption_; }
-void Menu::setCaption(const std::string& c) {
-  touch();
-  if (caption_ == c) return;
-  caption_ = c;
-  notify(Prop::Caption);
-}
+void Menu::setCaption(const std::string& c) { assign(caption_, c, Prop::Caption); }
 bool Menu::checked() const { return touch(), checked_; }
-void Menu::setChecked(bool v) {
-  touch();
-  if (checked_ == v) return;
-  checked_ = v;
-  notify(Prop::Value);
-}
+void Menu::setChecked(bool v) { assign(checked_, v, Prop::Value); }
 void Menu::userClick() {
   touch();
   if (!enabled() || !visible()) return;

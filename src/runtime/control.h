@@ -187,6 +187,22 @@ class Control {
 
   // The kind's own default colours (text boxes and lists are white).
   void setDefaultColors(Color back, Color fore);
+  // Loads the form, then stores v and tells the view, only when it differs;
+  // true when it changed (the caller then runs its handler, if any).
+  template <typename T>
+  bool assign(T& field, const T& v, Prop what) {
+    touch();
+    if (field == v) return false;
+    field = v;
+    notify(what);
+    return true;
+  }
+  // The second half of a real double-click whose first click was already
+  // delivered (the Qt view): only the double-click handler runs.
+  void dblClickAfterClick() {
+    touch();
+    if (enabled() && onDblClick) onDblClick();
+  }
 
   ControlView* view_ = nullptr;
 
