@@ -454,6 +454,23 @@ class LabelBinding : public Binding {
   QLabel* label_;
 };
 
+// Keeps an item view's mouse state: whether a button is down (selection moves
+// made then are a click's, not the keys'), and a fresh press clears the mark
+// that a double-click left so its own click is not delivered twice.
+void trackMouseButton(QWidget* viewport, bool& mouseDown, bool& suppressClick) {
+  new Filter(viewport, [&mouseDown, &suppressClick](QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      mouseDown = true;
+      suppressClick = false;
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+      mouseDown = true;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      mouseDown = false;
+    }
+    return false;
+  });
+}
+
 // A caption a little wider than its box is shown in a slightly smaller font
 // (down to four fifths of the design size) rather than cut off: Spanish texts
 // are longer than the widths the windows were designed with.
@@ -678,17 +695,7 @@ class ListBoxBinding : public Binding {
       if (syncing_) return;
       run([this, v] { lb_.userScroll(v); });
     });
-    new Filter(view_->viewport(), [this](QEvent* e) {
-      if (e->type() == QEvent::MouseButtonPress) {
-        mouseDown_ = true;
-        suppressClick_ = false;
-      } else if (e->type() == QEvent::MouseButtonDblClick) {
-        mouseDown_ = true;
-      } else if (e->type() == QEvent::MouseButtonRelease) {
-        mouseDown_ = false;
-      }
-      return false;
-    });
+    trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
   }
   void detach() override { model_->kill(); }
 
@@ -866,17 +873,7 @@ class GridBinding : public Binding {
       const int top = value + g_.fixedRows();
       run([this, top] { g_.userScroll(top); });
     });
-    new Filter(view_->viewport(), [this](QEvent* e) {
-      if (e->type() == QEvent::MouseButtonPress) {
-        mouseDown_ = true;
-        suppressClick_ = false;
-      } else if (e->type() == QEvent::MouseButtonDblClick) {
-        mouseDown_ = true;
-      } else if (e->type() == QEvent::MouseButtonRelease) {
-        mouseDown_ = false;
-      }
-      return false;
-    });
+    trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
   }
   void detach() override { model_->kill(); }
 
