@@ -1,20 +1,17 @@
 // The least that the start-up sequence needs of procedures whose own
 // subsystems are not built yet. Each definition here is removed when its
 // subsystem's file defines the real one.
-#include "platform/files.h"
-#include "platform/folders.h"
-#include "runtime/text.h"
-#include "startup/options_file.h"
 #include "startup/station.h"
 
 namespace lv {
 
-// -- autorefractor
+// -- autorefractor: the device exchange and the readings log do nothing yet
 void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
-// -- the other windows
+// -- the capture window and the wizard: their design and handlers come with
+// their subsystems; only what other windows use of them is here
 Frm_Autorefractor::Frm_Autorefractor(Station& station)
     : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
 void Frm_Autorefractor::initializeComponent() {
