@@ -407,11 +407,7 @@ void Frm_ProgramOptions::setToolTips(int language) {
 void Frm_Sightbin::SetOptions_Click() {
   ProgramOptionsFlag = true;
   Frm_ProgramOptions& options = station().Frm_ProgramOptions;
-  Frm_Advisor& advisor = station().Frm_Advisor;
-  options.Cmd_ExactMatch.setToolTipText(advisor.Translate(LanguageNumber, 431));
-  options.Frm_Options.setToolTipText(advisor.Translate(LanguageNumber, 432));
-  options.Frm_Search_Options.setToolTipText(advisor.Translate(LanguageNumber, 433));
-  options.Frm_HighestAllowableNumber.setToolTipText(advisor.Translate(LanguageNumber, 434));
+  options.setToolTips(LanguageNumber);
   options.show(true);
   ProgramOptionsFlag = false;
 }

@@ -18,6 +18,9 @@ class Frm_ProgramOptions : public Form {
  public:
   explicit Frm_ProgramOptions(Station& station);
 
+  // The four tooltips from the string table in a language.
+  void setToolTips(int language);
+
   // The six tolerance boxes take the main window's values (their edit
   // handlers run).
   void showTolerances();
@@ -217,9 +220,6 @@ class Frm_ProgramOptions : public Form {
   // Help.
   void Lbl_HelpOptions_Click();
   void Cmd_HelpWithRule_Click();
-
-  // The four tooltips from the string table in a language.
-  void setToolTips(int language);
 
   // Tolerance boxes: their edit rule and lock.
   void Txt_Max_Sphere_Overage_Change();
