@@ -682,10 +682,6 @@ void Frm_ProgramOptions::Cmd_HelpWithRule_Click() {
   help.show(true);
 }
 
-}  // namespace lv
-
-namespace lv {
-
 void Frm_ProgramOptions::showTolerances() {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Txt_Max_Sphere_Overage.setText(main.Max_Sphere_OverageValue);
