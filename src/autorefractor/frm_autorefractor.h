@@ -14,7 +14,7 @@ namespace lv {
 
 class Station;
 
-// The most characters the receive buffer keeps of one message. A device that
+// The most bytes the receive buffer keeps of one message. A device that
 // never leaves the line quiet stops growing it here; the message then counts
 // as complete at the next look, since its length no longer changes.
 inline constexpr std::int32_t kMaxReceiveBuffer = 32767;
@@ -25,14 +25,14 @@ class Frm_Autorefractor : public Form {
   ~Frm_Autorefractor() override;
 
   // ======================================================== public fields
-  // Everything received since the last processing, as text (each received
-  // byte one Windows-1252 character), at most kMaxReceiveBuffer characters.
+  // Everything received since the last processing, as 8-bit text (one
+  // received byte a character), at most kMaxReceiveBuffer bytes.
   std::string buffer;
   std::int32_t ClockTimer = 0;    // ticks since the last look
   std::int64_t SecondTimer = 0;   // advanced by 2 at every look
   std::int32_t ShowTimer = -1;    // automatic-search countdown: -1 idle, 0 due
   std::string Input_resp;
-  std::int32_t LastBufferSize = 0;  // characters in buffer after the last receive
+  std::int32_t LastBufferSize = 0;  // length of buffer after the last receive
   std::int32_t LastLookSize = 0;    // LastBufferSize at the previous look
   std::string Cr, Lf, NewLine;
   bool Showing = false;

@@ -17,22 +17,26 @@ struct CaptureBoxes {
 
 // What a decoder made of one message.
 struct DecodedMessage {
-  // The six box texts after the message; a box the decoder does not write
-  // comes back as it was.
+  enum class Outcome {
+    Reading,    // the boxes hold a reading to check and hand over
+    Reply,      // send the reply; nothing is checked, handed over or logged
+    NoReading,  // the message holds no reading: nothing is handed over or logged
+  };
+  Outcome outcome = Outcome::Reading;
+  // The six box texts after the message (8-bit text, as received); a box
+  // the decoder does not write comes back as it was. Kept whatever the
+  // outcome, as a device may send one eye per acknowledged line.
   CaptureBoxes boxes;
   // A new reading number for Txt_AutoReading, when the message carries one.
   std::optional<std::string> readingNumber;
-  // A reply the device expects (a data request, an acknowledgement). When
-  // set, it is sent and the message ends there: no check, no hand-over, no
-  // countdown and no readings-log line; the boxes above are still kept, as
-  // a device may send one eye per acknowledged line.
-  std::optional<std::string> reply;
+  // The bytes the device waits for (Reply only).
+  std::string reply;
 };
 
 // Decodes a complete message for the model with this keyword. The message
-// is the capture window's buffer: UTF-8 text in which each received byte is
-// one Windows-1252 character (positions count characters), at most
-// kMaxReceiveBuffer characters long. Replies are sent as Windows-1252.
+// is the capture window's buffer: 8-bit text, one received byte a
+// character, at most kMaxReceiveBuffer bytes long. The boxes are passed as
+// 8-bit text too; the window shows them as Windows-1252.
 DecodedMessage decodeModelMessage(const std::string& keyword, const std::string& message,
                                   const CaptureBoxes& before);
 

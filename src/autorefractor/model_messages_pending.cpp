@@ -7,7 +7,7 @@ namespace lv {
 
 DecodedMessage decodeModelMessage(const std::string& /*keyword*/, const std::string& /*message*/,
                                   const CaptureBoxes& before) {
-  return DecodedMessage{before, std::nullopt, std::nullopt};
+  return DecodedMessage{DecodedMessage::Outcome::Reading, before, std::nullopt, ""};
 }
 
 }  // namespace lv

@@ -39,14 +39,15 @@ bool dispatched(const std::string& keyword) {
 
 void Frm_Autorefractor::MSComm1_OnComm() {
   if (MSComm1.commEvent() != comm_event::Receive) return;
-  // Received bytes are 8-bit text; beyond the bound they are dropped, so a
-  // device that never goes quiet cannot grow the buffer without limit.
+  // Received bytes are kept as they came; beyond the bound they are dropped,
+  // so a device that never goes quiet cannot grow the buffer without limit.
   std::string incoming = MSComm1.input();
-  const std::int32_t held = charLength(buffer);
-  const std::size_t room = held < kMaxReceiveBuffer ? static_cast<std::size_t>(kMaxReceiveBuffer - held) : 0;
+  const std::size_t room = buffer.size() < static_cast<std::size_t>(kMaxReceiveBuffer)
+                               ? static_cast<std::size_t>(kMaxReceiveBuffer) - buffer.size()
+                               : 0;
   if (incoming.size() > room) incoming.resize(room);
-  buffer += cp1252ToUtf8(incoming);
-  LastBufferSize = held + static_cast<std::int32_t>(incoming.size());
+  buffer += incoming;
+  LastBufferSize = static_cast<std::int32_t>(buffer.size());
 
   if (!Showing) {
     Frm_Advisor& wizard = station_.Frm_Advisor;
@@ -62,7 +63,7 @@ void Frm_Autorefractor::MSComm1_OnComm() {
   if (station_.Frm_Sightbin.AutoRefractorType == kHandyRef && !buffer.empty() && buffer.back() == kEot) {
     station_.Frm_Sightbin.RecEotFlag = True;
     buffer += "\r\n";
-    LastBufferSize += 2;
+    LastBufferSize = static_cast<std::int32_t>(buffer.size());
   }
 }
 
@@ -121,25 +122,28 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     // The HandyRef's start-up exchange leaves the port closed; each of its
     // messages opens it again (already open: nothing happens).
     if (keyword == kHandyRef) MSComm1.setPortOpen(true);
+    // The decoders read and write 8-bit text, as the device sent it; the
+    // boxes show it as Windows-1252.
     CaptureBoxes before;
     for (int i = 0; i <= 1; ++i) {
-      before.sphere[i] = Txt_AutoSphere(i).text();
-      before.cylinder[i] = Txt_AutoCylinder(i).text();
-      before.axis[i] = Txt_AutoAxis(i).text();
+      before.sphere[i] = utf8ToCp1252(Txt_AutoSphere(i).text());
+      before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
+      before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
     }
     const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before);
     for (int i = 0; i <= 1; ++i) {
-      Txt_AutoSphere(i).setText(decoded.boxes.sphere[i]);
-      Txt_AutoCylinder(i).setText(decoded.boxes.cylinder[i]);
-      Txt_AutoAxis(i).setText(decoded.boxes.axis[i]);
+      Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
+      Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));
+      Txt_AutoAxis(i).setText(cp1252ToUtf8(decoded.boxes.axis[i]));
     }
     if (decoded.readingNumber) {
-      Txt_AutoReading.setText(*decoded.readingNumber);
+      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNumber));
       main.Txt_ReadingNr.setText(Txt_AutoReading.text());
     }
-    if (decoded.reply) {
-      // The device waits for this before it goes on; the message ends here.
-      MSComm1.output(utf8ToCp1252(*decoded.reply));
+    if (decoded.outcome != DecodedMessage::Outcome::Reading) {
+      // A reply the device waits for before it goes on, or a message without
+      // a reading: it ends here, and the last reading is not handed over again.
+      if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
       buffer.clear();
       LastBufferSize = 0;
       LastLookSize = 0;

@@ -352,11 +352,12 @@ TEST_F(ReceptionTest, TheFirstBytesOpenTheWindowAndCloseTheWizardOnce) {
   EXPECT_EQ(capture.buffer, "AB");
 }
 
-TEST_F(ReceptionTest, ReceivedBytesAreWindows1252Text) {
+TEST_F(ReceptionTest, ReceivedBytesAreKeptAsTheyCame) {
   startWith("NONE");
-  port.arriveNow(std::string("SPH\xB0 \xF1", 6));
-  EXPECT_EQ(capture.buffer, "SPH\u00B0 \u00F1");
-  EXPECT_EQ(capture.LastBufferSize, 6);
+  const std::string bytes("SPH\xB0 \xF1\x00\x7F", 8);
+  port.arriveNow(bytes);
+  EXPECT_EQ(capture.buffer, bytes);
+  EXPECT_EQ(capture.LastBufferSize, 8);
 }
 
 }  // namespace
