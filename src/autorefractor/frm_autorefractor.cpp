@@ -208,10 +208,11 @@ void Frm_Autorefractor::designLayout() {
   Frm_Notice.setFont(boldFont(24));
   Frm_Notice.setForeColor(kRed);
   Frm_Notice.setBackColor(kCyan);
-  place(Lbl_VerifyLeftRightConfidenceValues, Frm_Notice, 120, 600, 4215, 735);
+  // Three lines in either language fit under the large caption.
+  place(Lbl_VerifyLeftRightConfidenceValues, Frm_Notice, 120, 540, 4215, 855);
   Lbl_VerifyLeftRightConfidenceValues.setCaption(
       "Verify the above left && right \"Confidence Values\" BEFORE search.");
-  Lbl_VerifyLeftRightConfidenceValues.setFont(boldFont(12));
+  Lbl_VerifyLeftRightConfidenceValues.setFont(boldFont(9.75));
   Lbl_VerifyLeftRightConfidenceValues.setWordWrap(true);
   Lbl_VerifyLeftRightConfidenceValues.setBackColor(kCyan);
 
