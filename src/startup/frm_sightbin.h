@@ -179,6 +179,8 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Files whose damaged lines the operator has been told of in this run.
+  std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
   void Journal_AddRemove();
