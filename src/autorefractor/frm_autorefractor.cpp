@@ -176,7 +176,7 @@ void Frm_Autorefractor::designLayout() {
   Lbl_ErrorStatus.move(5040, 915, 2295, 1815);
   Lbl_ErrorStatus.setCaption(kAcceptedCaption);
   Lbl_ErrorStatus.setFont(boldFont(18));
-  Lbl_ErrorStatus.setWordWrap(true);
+  okLayout();
   Lbl_ErrorStatus.setBackColor(kCyan);
   Lbl_ErrorStatus.setVisible(false);
 
@@ -246,7 +246,16 @@ void Frm_Autorefractor::designLayout() {
 
 // ======================================================== status label
 
+// The OK after its leading blanks stays on one line against the right edge,
+// whatever the width of a blank in the font; the longer rejected caption
+// wraps inside the label.
+void Frm_Autorefractor::okLayout() {
+  Lbl_ErrorStatus.setWordWrap(false);
+  Lbl_ErrorStatus.setAlignment(1);
+}
+
 void Frm_Autorefractor::showAccepted() {
+  okLayout();
   Lbl_ErrorStatus.setBackColor(kCyan);
   Lbl_ErrorStatus.setBorderStyle(0);
   Lbl_ErrorStatus.setForeColor(kBlack);
@@ -255,6 +264,8 @@ void Frm_Autorefractor::showAccepted() {
 }
 
 void Frm_Autorefractor::showRejected() {
+  Lbl_ErrorStatus.setWordWrap(true);
+  Lbl_ErrorStatus.setAlignment(0);
   Lbl_ErrorStatus.setBackColor(kWhite);
   Lbl_ErrorStatus.setBorderStyle(1);
   Lbl_ErrorStatus.setForeColor(kRed);
@@ -328,6 +339,7 @@ void Frm_Autorefractor::Cmd_AutoSearch_Click() {
 
 void Frm_Autorefractor::Cmd_HideAutorefractorDataCaptureForm_Click() {
   setHeight(kHiddenHeight);
+  okLayout();
   Lbl_ErrorStatus.setVisible(true);
   Lbl_ErrorStatus.setForeColor(kBlack);
   Lbl_ErrorStatus.setCaption(kAcceptedCaption);
