@@ -374,18 +374,25 @@ void Frm_Sightbin::Mark_Incoming() {
   capture.Lbl_AutoIncoming.setVisible(true);
   capture.Lbl_AutoIncoming.setCaption(t(97));
   // Left eye, then right eye.
-  capture.Frm_LettEyeAuto(0).setCaption(t(89));
-  capture.Lbl_AutoSphere(0).setCaption(t(90));
-  capture.Lbl_AutoCylinder(0).setCaption(t(91));
-  capture.Lbl_AutoAxis(0).setCaption(t(92));
-  capture.Lbl_LeftConfidenceValue.setCaption(t(93));
-  capture.Cmd_AutoClearLeft.setCaption(t(94));
-  capture.Frm_RightEyeAuto(1).setCaption(t(95));
-  capture.Lbl_AutoSphere(1).setCaption(t(90));
-  capture.Lbl_AutoCylinder(1).setCaption(t(91));
-  capture.Lbl_AutoAxis(1).setCaption(t(92));
-  capture.Lbl_RightConfidenceValue.setCaption(t(93));
-  capture.Cmd_AutoClearRight.setCaption(t(96));
+  struct Eye {
+    Frame& frame;
+    int frameText;
+    Label& confidence;
+    CommandButton& clear;
+    int clearText;
+  };
+  const Eye eyes[2] = {{capture.Frm_LettEyeAuto(0), 89, capture.Lbl_LeftConfidenceValue, capture.Cmd_AutoClearLeft, 94},
+                       {capture.Frm_RightEyeAuto(1), 95, capture.Lbl_RightConfidenceValue, capture.Cmd_AutoClearRight,
+                        96}};
+  for (int i = 0; i <= 1; ++i) {
+    const Eye& e = eyes[i];
+    e.frame.setCaption(t(e.frameText));
+    capture.Lbl_AutoSphere(i).setCaption(t(90));
+    capture.Lbl_AutoCylinder(i).setCaption(t(91));
+    capture.Lbl_AutoAxis(i).setCaption(t(92));
+    e.confidence.setCaption(t(93));
+    e.clear.setCaption(t(e.clearText));
+  }
   capture.Cmd_AutoClearAll.setCaption(t(99));
   capture.Cmd_AutoSearch.setCaption(t(100));
   capture.Chk_AutoEnableAutoSearch.setCaption(t(101));

@@ -101,11 +101,7 @@ TEST_F(ReceptionTest, APauseSplitsAMessageOnlyWhereTheQuietPeriodIsShort) {
                         {"REICHERT RK600", 4000, false}};
   for (const Case& c : cases) {
     OptionsStation fresh;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = c.keyword;
-    fresh.writeOptions(f);
-    ASSERT_TRUE(fresh.start()) << c.keyword;
+    ASSERT_TRUE(startCapture(fresh, c.keyword)) << c.keyword;
     Frm_Autorefractor& cap = fresh.st.Frm_Autorefractor;
     // Just after a look.
     do fresh.p.advance(200);
@@ -178,12 +174,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
   };
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    f[37] = "YES";  // automatic search when read
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, "NONE", /*autoSearch=*/true));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     Frm_Sightbin& m = s.main;
     // The previous patient's prescription in the entry panel.
@@ -193,12 +184,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
     const std::string logPath = s.p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt";
     const std::string logBefore = readFile(logPath);
 
-    cap.Txt_AutoSphere(0).setText(c.left[0]);
-    cap.Txt_AutoCylinder(0).setText(c.left[1]);
-    cap.Txt_AutoAxis(0).setText(c.left[2]);
-    cap.Txt_AutoSphere(1).setText(c.right[0]);
-    cap.Txt_AutoCylinder(1).setText(c.right[1]);
-    cap.Txt_AutoAxis(1).setText(c.right[2]);
+    setCaptureBoxes(cap, c.left, c.right);
     s.p.fakeSerial().arriveNow("reading\r\n");
     s.p.advance(6000);
 
@@ -230,20 +216,11 @@ TEST_F(ReceptionTest, TheAddIsSetFromTheAgeOnlyWhenAnAgeIsEntered) {
   const Case cases[] = {{"", "1.75"}, {"0", "1.75"}, {"60", "3.00"}};
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     s.main.Txt_Age.setText(c.age);
     s.main.Txt_LeftAdd.setText("1.75");
-    cap.Txt_AutoSphere(0).setText("-1.00");
-    cap.Txt_AutoCylinder(0).setText("-0.50");
-    cap.Txt_AutoAxis(0).setText("90");
-    cap.Txt_AutoSphere(1).setText("-1.00");
-    cap.Txt_AutoCylinder(1).setText("-0.50");
-    cap.Txt_AutoAxis(1).setText("90");
+    setCaptureBoxes(cap, {"-1.00", "-0.50", "90"}, {"-1.00", "-0.50", "90"});
     s.p.fakeSerial().arriveNow("x");
     s.p.advance(6000);
     ASSERT_EQ(s.main.Txt_Sphere_Left.text(), "-1.00") << c.age;
@@ -319,11 +296,7 @@ TEST_F(ReceptionTest, AnEndOfTransmissionIsClosedWithALineEndOnlyForTheHandyRef)
                         {"NONE", "DRM\x04", false}};
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = c.keyword;
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, c.keyword)) << c.keyword;
     s.main.RecEotFlag = False;
     // The HandyRef's start-up exchange may leave the port closed.
     s.p.fakeSerial().setPortOpen(true);
