@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "output/golden.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -572,16 +571,6 @@ class PickListStation : public ::testing::Test {
   test::HeadlessPlatform p;
   Station st{p};
   Frm_Sightbin& main = st.Frm_Sightbin;
-
-  std::string goldenPath(const std::string& name) const {
-    return std::string(LV_SOURCE_DIR) + "/tests/output/golden/" + name;
-  }
-  static std::string readAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
 };
 
 // ---------------------------------------------------------------- golden pages
@@ -654,11 +643,7 @@ class PickListGolden : public PickListStation {
   // golden file; a missing golden file leaves the page beside it as .actual.
   void expectGolden(const std::string& name) {
     main.Cmd_PrintList.userClick();
-    const std::string got = p.recordingPrinter().transcript(true);
-    const std::string path = goldenPath(name);
-    const std::string want = readAll(path);
-    if (want.empty()) std::ofstream(path + ".actual", std::ios::binary) << got;
-    EXPECT_EQ(got, want) << "golden " << path;
+    test::expectGolden(p.recordingPrinter().transcript(true), name);
     EXPECT_TRUE(p.messageBoxes().empty());
   }
 };
