@@ -288,6 +288,9 @@ TEST_F(ExportsTest, GoldenExports) {
   sb.SaveUNMatchedMeasurementsFile.userClick();
   expectGolden(readBytes(sb.DeletedFileName), "export_deleted_rejected.txt");
   expectGolden(readBytes(sb.UnMatchedFileName), "export_unmatched.txt");
+  // The next export keeps that file, byte for byte, under its dated name.
+  sb.SaveDeletedRejectedInventory.userClick();
+  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "export_deleted_rejected.txt");
 }
 
 }  // namespace
