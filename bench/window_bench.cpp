@@ -145,9 +145,11 @@ void BM_SearchListing2000(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchListing2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Every pair in stock, so each list gets all 32000 lines.
 void BM_FillBothInventoryLists(benchmark::State& state) {
   WindowStation& ws = largeStation();
   lv::Frm_Sightbin& sb = ws.sb();
+  for (int k = 1; k <= sb.InventoryCount; ++k) sb.InventoryGivenOut[k] = false;
   int listed = 0;
   for (auto _ : state) {
     ws.platform->qtLoop().dispatch([&] { sb.FillInventoryLists(); });
