@@ -107,7 +107,10 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
   --depth_;
   // What the handler changed reaches the widgets now, unless it ran inside a
   // yield: then the yield brings it in with its next frame.
-  if (yielding_ == 0) applyDeferred();
+  if (yielding_ == 0) {
+    applyDeferred();
+    if (!holdPaints_) releasePaints();
+  }
   if (ended()) {
     quitApp();
     return false;
@@ -159,13 +162,25 @@ void QtEventLoop::doEvents() {
   if (frame) {
     lastFrame_ = t;
     applyDeferred();
+    releasePaints();
   }
   {
     Keep<bool> hold(holdPaints_, !frame);
     Keep<int> yielding(yielding_, yielding_ + 1);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Asking the window system, the timers and the serial port costs more
+    // than most turns of the system's loops: that is done once a millisecond
+    // (and at every frame); in between, what is already queued is delivered.
+    const std::int64_t ns = clock_.nsecsElapsed();
+    if (frame || ns - lastPoll_ >= kPollNs) {
+      lastPoll_ = ns;
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
   }
-  if (!holdPaints_) releasePaints();
+  // Held paints wait for the next frame, or for the end of the handler that
+  // yields; a yield from outside any handler lets them go at once.
+  if (depth_ == 0 && !holdPaints_) releasePaints();
   if (ended()) throw ProgramEnded{};
 }
 

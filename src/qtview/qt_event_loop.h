@@ -94,6 +94,8 @@ class QtEventLoop : public EventLoop {
   std::vector<DeferredUpdate*> deferred_;
   std::vector<QPointer<QObject>> heldPaints_;
   std::int64_t lastFrame_ = -kFrameMs;
+  static constexpr std::int64_t kPollNs = 1000000;
+  std::int64_t lastPoll_ = 0;  // ns
   int yielding_ = 0;       // doEvents calls under way
   bool holdPaints_ = false;
   std::map<Timer*, QTimer*> timers_;

@@ -213,6 +213,12 @@ bool isNumeric(const std::string& text) {
 std::string plainNumber(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
+  // Whole numbers below the exponent form are their integer digits.
+  if (std::fabs(v) < 1e15 && v == std::floor(v)) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
+    return std::string(buf, res.ptr);
+  }
   const Decimal d = toDecimal(v);
   if (d.digits.empty()) return "0";
   std::string out = d.negative ? "-" : "";
@@ -297,8 +303,14 @@ bool fastFixed(double v, int minInt, int decimals, std::string& out) {
   if (!(t < 1e8)) return false;
   const double whole = std::floor(t);
   const double frac = t - whole;
-  if (std::fabs(frac - 0.5) < 1e-6) return false;
-  const auto n = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+  bool up = frac > 0.5;
+  if (std::fabs(frac - 0.5) < 1e-6) {
+    // Only an exact half is certain: the scaling lost nothing, so the number
+    // itself ends in that half (as 1.125 does) and rounds away from zero.
+    if (frac != 0.5 || std::fma(std::fabs(v), kPow10[decimals], -t) != 0.0) return false;
+    up = true;
+  }
+  const auto n = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
   // The digits of n with leading zeros up to the least integer digits and
   // the decimals, the point before the last `decimals` of them.
   char buf[40];

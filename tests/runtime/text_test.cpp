@@ -315,6 +315,8 @@ TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {
   for (int i = 0; i < 20000; ++i) {
     const int q = std::uniform_int_distribution<int>(-400, 400)(rng);
     values.push_back(q * 0.25);
+    values.push_back(q * 0.125);  // exact halves of a cent
+    values.push_back(q * 0.5);    // exact halves of a whole
     values.push_back(q * 0.005);  // many halves of a cent
     values.push_back(q / 3.0);
     values.push_back(std::uniform_real_distribution<double>(-1e5, 1e5)(rng));
@@ -325,6 +327,7 @@ TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {
   const std::vector<FormatCase> halves = {
       {0.285, "0.00", "0.29"}, {1.115, "#0.00", "1.12"}, {-0.005, "0.00", "-0.01"}, {2.5, "000", "003"},
       {-2.5, "000", "-003"},   {-0.4, "000", "000"},     {123456.5, "00000", "123457"},
+      {1.125, "0.00", "1.13"}, {-1.125, "0.00", "-1.13"}, {-0.125, "#0.00", "-0.13"},
   };
   for (const auto& c : halves) EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value;
 }
