@@ -727,6 +727,11 @@ class Frm_Sightbin : public Form {
   void Chk_Español_Click();
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
+  // The capture window's captions in the current language, with its
+  // incoming-data label shown (autorefractor/frm_autorefractor.cpp).
+  void Mark_Incoming();
+  // Help menu: the capture window shown for training.
+  void AutoRefractorDataCapture_Click();
   void OpenSerialPort();            // the port with the model's line settings
   std::string optionsFilePath();    // where the options file is
 
