@@ -11,23 +11,12 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "runtime/text.h"
+#include "startup/date_time_text.h"
 #include "startup/frm_sightbin.h"
 #include "startup/station.h"
 
 namespace lv {
 namespace {
-
-// The date as the short date format shows it (month/day/year) and the time
-// on the 12-hour clock.
-std::string shortDate(const DateTime& t) {
-  return plainNumber(t.month) + "/" + plainNumber(t.day) + "/" + formatNumber(t.year, "0000");
-}
-
-std::string longTime(const DateTime& t) {
-  const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-  return plainNumber(hour12) + ":" + formatNumber(t.minute, "00") + ":" + formatNumber(t.second, "00") +
-         (t.hour < 12 ? " AM" : " PM");
-}
 
 // Items written one after another on the report's lines, a fixed number per
 // line; a full line is closed with its line-break text before the next item.

@@ -19,6 +19,7 @@
 // applying English changes nothing.
 #include "startup/frm_sightbin.h"
 #include "startup/string_table.h"
+#include "startup/version.h"
 
 namespace lv {
 
@@ -80,7 +81,7 @@ void setLabel(Label& l, const std::string& c, int align = 0) {
 }  // namespace
 
 void Frm_Sightbin::designLayout() {
-  setCaption(en(147));
+  setCaption(withProgramVersion(en(147)));
   move(0, 0, 14295, 10830);
   setBorderStyle(1);  // fixed: only HOME resizes the window
   setMaxButton(false);

@@ -267,7 +267,8 @@ TEST(PickListPage, SpanishTextsAndTheSmallerSettingsLine) {
   EXPECT_EQ(pieceOf(page, "Emparejado Configuración predeterminada.").size, 8);
   EXPECT_EQ(pieceOf(page, " NO Sobre esfera Plus (+).").size, 10);
   pieceOf(page, "-------- Dalvy Dice --------");
-  pieceOf(page, " Versión del programa: 1.0.0");
+  pieceOf(page, " Versión del programa: " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+                    std::to_string(kVersionRevision));
 
   PickListInput en = baseInput(1);
   en.matchBoth = true;
