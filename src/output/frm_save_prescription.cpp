@@ -188,8 +188,19 @@ void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
   if (replayStillToCome) return;
 
   // 6-8. A full table takes no more entries; the line in the journal
-  // keeps the prescription all the same.
-  if (MeasurementsSaved >= kMaxUnmatched) return;
+  // keeps the prescription all the same, and the operator learns why the
+  // count stands still.
+  if (MeasurementsSaved >= kMaxUnmatched) {
+    const std::string most = std::to_string(kMaxUnmatched);
+    platform().loop().msgBox(
+        LanguageNumber == 2
+            ? "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene " + most +
+                  " y no la muestra en el informe ni en la exportación."
+            : "The prescription was saved in the journal, but the list of unmatched prescriptions already holds " +
+                  most + " and does not show it in the report or the export.",
+        mb::Exclamation);
+    return;
+  }
   const int m = ++MeasurementsSaved;
   Txt_UnmatchedCount.setText(str(MeasurementsSaved));
   UnMatchedSphereLeft[m] = val(Txt_Sphere_Left.text());

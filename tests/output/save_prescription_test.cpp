@@ -267,6 +267,10 @@ TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
   EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2000");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -1.25);
   EXPECT_NE(journal().find("Measurement,-3.00,,,,,,,,,\r\n"), std::string::npos);
+  ASSERT_EQ(p.messageBoxes().size(), 1u);  // why the count stands still
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "The prescription was saved in the journal, but the list of unmatched prescriptions already holds 2000 "
+            "and does not show it in the report or the export.");
 }
 
 TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {
