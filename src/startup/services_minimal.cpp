@@ -9,6 +9,24 @@ namespace lv {
 void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
+// The menu commands of the readings list, practice play and the capture
+// window's training entry: their windows' menu steps, until their own
+// subsystems bring the rest (the readings, the practice layout, the marking
+// of an incoming reading).
+void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
+  Frm_AutoReadings& readings = station().Frm_AutoReadings;
+  readings.Showing = true;
+  readings.show(true);
+  readings.Showing = false;
+}
+void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
+void Frm_Sightbin::AutoRefractorDataCapture_Click() {
+  Frm_Autorefractor& capture = station().Frm_Autorefractor;
+  capture.setHeight(8475);
+  capture.Showing = true;
+  capture.show(true);
+  capture.Showing = false;
+}
 
 // -- the capture window and the wizard: their design and handlers come with
 // their subsystems; only what other windows use of them is here
