@@ -1,7 +1,6 @@
 #include "ui/frm_check_for_updates.h"
 
 #include "startup/station.h"
-#include "ui/program_version.h"
 
 namespace lv {
 
@@ -63,7 +62,8 @@ void Frm_CheckForUpdates::initializeComponent() {
 }
 
 void Frm_CheckForUpdates::Form_Activate() {
-  Lbl_CurVers.setCaption(versionText(kProgramVersionMajor, kProgramVersionMinor, kProgramVersionRevision));
+  const AppInfo& app = loop().app();
+  Lbl_CurVers.setCaption(versionText(app.major, app.minor, app.revision));
   Frm_Advisor& advisor = station_.Frm_Advisor;
   const int language = station_.Frm_Sightbin.LanguageNumber;
   setCaption(advisor.Translate(language, 108));
