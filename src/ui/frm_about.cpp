@@ -10,7 +10,7 @@ void place(Control& c, int left, int top, int width, int height) { c.move(left, 
 
 void heavyLine(Line& l, int y, int right) {
   l.setPoints(100, y, right, y);
-  l.setBorderWidth(45);  // three pixels
+  l.setBorderWidth(3);  // pixels
   l.setBorderColor(kBlack);
 }
 
@@ -20,7 +20,7 @@ void story(Frame& frame, Label& text, int left, int top, int width, int height) 
   frame.setFontSize(12);
   frame.setFontBold(true);
   text.setContainer(frame);
-  place(text, 120, 330, width - 240, height - 420);
+  place(text, 120, 300, width - 240, height - 360);
   text.setBackColor(kCyan);
   text.setWordWrap(true);
   text.setFontSize(9.75);
@@ -32,43 +32,45 @@ Frm_About::Frm_About(Station& station) : Form(station.platform().loop(), "Frm_Ab
 
 void Frm_About::initializeComponent() {
   setCaption("About this program.");
-  // Client area 11500 x 10260 twips.
-  move(0, 0, 11620, 10710);
+  // Client area 11500 x 11100 twips.
+  move(0, 0, 11620, 11550);
   setBackColor(kCyan);
   setBorderStyle(3);
   setControlBox(false);  // the Close button is the only way out
   setMinButton(false);
   setMaxButton(false);
 
-  place(Lbl_About0, 100, 60, 11280, 570);
+  // Room for two lines: the Spanish heading is longer than the window is wide.
+  place(Lbl_About0, 100, 30, 11300, 1140);
   Lbl_About0.setAlignment(2);
+  Lbl_About0.setWordWrap(true);
   Lbl_About0.setFontSize(24);
   Lbl_About0.setFontBold(true);
   Lbl_About0.setBackColor(kCyan);
-  heavyLine(Line1, 690, 11380);
+  heavyLine(Line1, 1200, 11400);
 
-  place(Img_Lady, 100, 750, 5940, 5850);
-  place(Img_Man, 6100, 750, 5280, 5850);
+  place(Img_Lady, 100, 1260, 5940, 5850);
+  place(Img_Man, 6100, 1260, 5280, 5850);
   Img_Lady.setPicture(kPictureLady);
   Img_Man.setPicture(kPictureMan);
   Img_Lady.setStretch(true);
   Img_Man.setStretch(true);
 
-  heavyLine(Line2, 6660, 11380);
-  place(Label1, 100, 6720, 11280, 1200);
+  heavyLine(Line2, 7170, 11400);
+  place(Label1, 100, 7215, 11300, 1740);
   Label1.setAlignment(2);
   Label1.setWordWrap(true);
   Label1.setFontSize(24);
   Label1.setFontBold(true);
   Label1.setBackColor(kCyan);
-  heavyLine(Line3, 7980, 11380);
+  heavyLine(Line3, 9000, 11400);
 
-  story(Frm_Lady, Lbl_Lady, 100, 8100, 4980, 2100);
-  place(Cmd_AboutClose, 5190, 8700, 1080, 600);
+  story(Frm_Lady, Lbl_Lady, 100, 9060, 5000, 1980);
+  place(Cmd_AboutClose, 5190, 9750, 1080, 600);
   Cmd_AboutClose.setFontSize(13.5);
   Cmd_AboutClose.setFontBold(true);
   Cmd_AboutClose.setCancel(true);
-  story(Frm_Man, Lbl_Man, 6400, 8100, 4980, 2100);
+  story(Frm_Man, Lbl_Man, 6380, 9060, 5020, 1980);
 
   onLoad = [this] { Form_Load(); };
   Cmd_AboutClose.onClick = [this] { Cmd_AboutClose_Click(); };

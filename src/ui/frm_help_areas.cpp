@@ -14,7 +14,7 @@ void place(Control& c, int left, int top, int width, int height) { c.move(left, 
 
 // Drawn like the main window's area labels.
 void areaLabel(Label& l, int left, int top, int width, Color back) {
-  place(l, left, top, width, 240);
+  place(l, left, top, width, 255);
   l.setBackColor(back);
   l.setForeColor(kBlack);
   l.setBorderStyle(1);
@@ -46,31 +46,31 @@ void Frm_HelpAreas::initializeComponent() {
   place(Lbl_HellpInstroduction, 120, 60, 10215, 255);
   Lbl_HellpInstroduction.setFontSize(9.75);
   Lbl_HellpInstroduction.setFontBold(true);
-  areaLabel(Lbl_DataEntry, 120, 360, 10215, kWhite);
-  areaLabel(Lbl_SearchDataEntryArea, 120, 660, 10215, kWhite);
-  areaLabel(Lbl_HelpMeFindSomething, 2220, 960, 6015, kYellow);
-  areaLabel(Lbl_TotalInventoryList, 120, 1260, 10215, kWhite);
-  areaLabel(Lbl_UsedGlasses, 2220, 1560, 6015, kWhite);
-  place(Label1, 120, 1860, 10215, 450);
+  areaLabel(Lbl_DataEntry, 120, 345, 10215, kWhite);
+  areaLabel(Lbl_SearchDataEntryArea, 120, 630, 10215, kWhite);
+  areaLabel(Lbl_HelpMeFindSomething, 2220, 915, 6015, kYellow);
+  areaLabel(Lbl_TotalInventoryList, 120, 1200, 10215, kWhite);
+  areaLabel(Lbl_UsedGlasses, 2220, 1485, 6015, kWhite);
+  place(Label1, 120, 1800, 10215, 450);
   Label1.setWordWrap(true);
   Label1.setAlignment(2);
   Label1.setFontSize(9.75);
 
-  place(Lbl_Adobe0, 120, 2370, 10215, 465);
+  place(Lbl_Adobe0, 120, 2310, 10215, 540);
   Lbl_Adobe0.setBorderStyle(1);
   Lbl_Adobe0.setAlignment(2);
   redText(Lbl_Adobe0, 18);
-  place(Lbl_Adobe, 120, 2880, 10215, 570);
+  place(Lbl_Adobe, 120, 2880, 10215, 600);
   Lbl_Adobe.setWordWrap(true);
   Lbl_Adobe.setAlignment(2);
   redText(Lbl_Adobe, 12);
-  place(Lbl_Adobe2, 1320, 3480, 4680, 315);
+  place(Lbl_Adobe2, 1320, 3510, 4680, 330);
   Lbl_Adobe2.setAlignment(1);
   redText(Lbl_Adobe2, 12, true);
-  place(Lbl_Adobe3, 6120, 3480, 3960, 315);
+  place(Lbl_Adobe3, 6120, 3510, 3960, 330);
   redText(Lbl_Adobe3, 12);
 
-  place(Cmd_Close, 4327, 3885, 1800, 480);
+  place(Cmd_Close, 4327, 3900, 1800, 480);
   Cmd_Close.setStyle(1);
   Cmd_Close.setBackColor(kLightOrange);
   Cmd_Close.setFontSize(13.5);

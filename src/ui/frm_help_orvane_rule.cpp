@@ -55,7 +55,7 @@ void Frm_HelpOrvaneRule::initializeComponent() {
   place(Cmd_PrintRules, 9840, 120, 2040, 480);
   cyanButton(Cmd_PrintRules, 13.5);
 
-  place(Txt_HelpOrvaneRules, 600, 720, 11280, 7080);
+  place(Txt_HelpOrvaneRules, 120, 720, 11760, 7080);
   Txt_HelpOrvaneRules.setMultiLine(true);
   Txt_HelpOrvaneRules.setLocked(true);
   Txt_HelpOrvaneRules.setFontSize(12);
@@ -70,6 +70,10 @@ void Frm_HelpOrvaneRule::initializeComponent() {
     n.setBackColor(kWhite);
     n.setFontSize(12);
     n.setFontBold(true);
+    // The rules text wraps with the box's font and width and marks each rule
+    // with a dash of its own, so numbers at fixed places would stand beside
+    // the wrong lines: they are kept but not shown.
+    n.setVisible(false);
   }
 
   place(Cmd_CloseOrvaneHelp, 5040, 7920, 1920, 540);
