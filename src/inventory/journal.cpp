@@ -155,8 +155,9 @@ void sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
 // A record goes to the local journal and, when enabled, to the network one.
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
-// still holds the record) has been written.
-static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+// still holds the record) has been written. True when the local copy was
+// written.
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
@@ -170,6 +171,7 @@ static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
                   std::to_string(localError) + "):" + sb.MsgNewLine + line;
     sb.platform().loop().msgBox(text, mb::Exclamation);
   }
+  return localError == 0;
 }
 
 void Frm_Sightbin::Journal_AddRemove() {
@@ -180,8 +182,8 @@ void Frm_Sightbin::Journal_AddRemove() {
   writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
 }
 
-void Frm_Sightbin::JournalMeasumentData() {
-  writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
+bool Frm_Sightbin::JournalMeasumentData() {
+  return writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
                                                    Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
                                                    Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
                                                    Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),

@@ -184,7 +184,9 @@ class Frm_Sightbin : public Form {
 
   // Loading and the journal (inventory/).
   void Journal_AddRemove();
-  void JournalMeasumentData();
+  // True when the record reached the local journal (the operator is told
+  // when it did not).
+  bool JournalMeasumentData();
   void LoadJournalFile(const std::string& JournalType);
   // The network journal is enabled on the options window.
   bool networkJournalEnabled();

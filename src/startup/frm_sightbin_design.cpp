@@ -431,6 +431,7 @@ void Frm_Sightbin::designLayout() {
   Txt_UnmatchedCount.setLocked(true);
   Txt_UnmatchedCount.setAlignment(2);
   Txt_UnmatchedCount.setToolTipText(en(267));
+  Txt_UnmatchedCount.setText("0");
 
   // The result list under its column headers. Lines are fixed-pitch text:
   // closeness, bag, first eye's sphere, cylinder, axis, add (net power), PD,
