@@ -718,6 +718,22 @@ class Frm_Sightbin : public Form {
   void SaveDeletedRejectedInventory_Click();
   void SaveUNMatchedMeasurementsFile_Click();
 
+  // ======================================================== menus, help, About and version (ui/menus.cpp)
+  void SpanishMenu_Click();  // the Spanish menu window
+  void HelpProgram_Click();  // the help-areas window
+  void HelpReportsDropdown_Click();
+  void HelpFileDropdown_Click();
+  void HelpPrescriptionModificationWizard_Click();
+  void Cmd_Wizard_Help_Click();  // the "??" button
+  void Lbl_DataEntry_Click();
+  void Lbl_HelpMeFindSomething_Click();
+  void Lbl_SearchDataEntryArea_Click();
+  void Lbl_TotalInventoryList_Click();
+  void Lbl_UsedGlasses_Click();
+  void Lbl_OrvaneRule_Click();
+  void TellAbout_Click();
+  void UpdateProgram_Click();
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
@@ -735,6 +751,8 @@ class Frm_Sightbin : public Form {
   // Help menu: the capture window shown for training.
   void AutoRefractorDataCapture_Click();
   void OpenSerialPort();            // the port with the model's line settings
+  void LoadPreviousAutorefractorMeasurements_Click();  // the readings list
+  void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
 
   // How many searches have run (the tests count them).
@@ -758,6 +776,7 @@ class Frm_Sightbin : public Form {
   void wireReports();        // output/reports.cpp
   void wireAutorefractor();
   void wireUi();
+  void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
 
