@@ -5,8 +5,7 @@
 
 namespace lv {
 
-// -- autorefractor: the device exchange and the readings log do nothing yet
-void Frm_Sightbin::SendInitString() {}
+// -- autorefractor: the readings log does nothing yet
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
