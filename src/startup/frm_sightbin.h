@@ -13,6 +13,7 @@
 //   ui/            languages, menus, help
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,7 @@ class Frm_Sightbin : public Form {
   double RightToleranceMultiplier = 0;
   bool JumpBack = false;
   std::int16_t RecEotFlag = 0;
+  bool TimeupFlag = false;  // the HandyRef exchange's current wait has run out
   bool ManualEntryFlag = false;
   bool FileEntryFlag = false;
   std::int16_t ReaderCount = 0;
@@ -737,7 +739,10 @@ class Frm_Sightbin : public Form {
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
-  void SendInitString();            // device exchange of one autorefractor model
+  // The HandyRef start-up exchange and its one-shot timer
+  // (autorefractor/handyref_exchange.cpp).
+  void SendInitString();
+  void Tmr_HandyRef_Timer();
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
   // The language pair of this window (ui/languages.cpp).
@@ -775,6 +780,11 @@ class Frm_Sightbin : public Form {
   void wireOutput();
   void wireReports();        // output/reports.cpp
   void wireAutorefractor();
+  void wireHandyRef();       // autorefractor/handyref_exchange.cpp
+  // The HandyRef exchange's waits (autorefractor/handyref_exchange.cpp).
+  void armHandyRefTimer(int ms);
+  bool waitForHandyRef(const std::function<bool()>& done);
+  bool handyRefExchangeRunning_ = false;
   void wireUi();
   void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp

@@ -5,8 +5,6 @@
 
 namespace lv {
 
-// -- autorefractor: the device exchange does nothing yet
-void Frm_Sightbin::SendInitString() {}
 // The menu commands of the readings list and practice play: their windows'
 // menu steps, until their own subsystems bring the rest.
 void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
