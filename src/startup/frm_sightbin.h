@@ -179,6 +179,9 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Records at the head of the network outbox that are already on the share
+  // but could not be taken out of it: never sent again.
+  int NetworkOutboxSent = 0;
   // Files whose damaged lines the operator has been told of in this run.
   std::vector<std::string> DamagedLinesTold;
 

@@ -401,6 +401,39 @@ TEST_F(JournalTest, LocalJournalNotWritableIsToldAndTheNetworkStillGetsTheRecord
   EXPECT_NE(p.messageBoxes()[1].text.find("NO se guard"), std::string::npos);
 }
 
+TEST_F(JournalTest, ARecordSavedNowhereIsToldPlainly) {
+  struct Case {
+    bool network;
+    int language;
+    const char* told;
+  };
+  const Case cases[] = {
+      {true, 1, "saved NOWHERE"}, {false, 1, "saved NOWHERE"}, {true, 2, "NO se guardó en ninguna parte"}};
+  for (const Case& c : cases) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.LanguageNumber = c.language;
+    w.MsgNewLine = "\r\n";
+    w.InventoryLocation = p2.root() + "/gone";  // the data folder cannot be written
+    if (c.network) {
+      st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(p2.root() + "/share-down");
+      st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    }
+    w.Lbl_NetworkJournalDown.setVisible(false);
+    w.SelectedRecord = 4;
+    w.PendingJournalState = "True";
+    w.InventoryPersonNr[4] = 31;
+    w.Journal_AddRemove();
+    ASSERT_EQ(p2.messageBoxes().size(), 1u);
+    const std::string& told = p2.messageBoxes()[0].text;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("4,True,31,0.00"), std::string::npos) << "the record to write down: " << told;
+    EXPECT_EQ(w.Lbl_NetworkJournalDown.visible(), c.network);
+  }
+}
+
 TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
   sb.load();
   const std::string torn = "4,True,44,0.00";
@@ -412,6 +445,86 @@ TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
   rg.Txt_NNN(5).userClick();
   rg.Cmd_SaveCells.userClick();
   EXPECT_EQ(localBytes(), torn + "\r\nReading,1.25,011\r\nReading,1.25,010\r\n");
+}
+
+// ======================================================== the outbox
+
+// Records that waited in the outbox reach the network journal exactly once
+// and in their order, whatever stopped the sending on the way.
+TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
+  enum class Fault { ShareFillsHalfWay, OutboxCannotBeRemoved, OutboxCannotBeChangedUntilMended };
+  for (const Fault fault : {Fault::ShareFillsHalfWay, Fault::OutboxCannotBeRemoved,
+                            Fault::OutboxCannotBeChangedUntilMended}) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.LanguageNumber = 1;
+    w.MsgNewLine = "\r\n";
+    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(w.InventoryLocation);
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
+    const std::string folder = p2.root() + "/network";
+    std::filesystem::create_directories(folder);
+    const std::string shared = folder + "/JournalFile.txt";
+    const std::string outbox = w.InventoryLocation + "/" + kNetworkOutboxFileName;
+    st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+    st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
+    st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    writeFile(shared, "");
+    w.Get_Readings();
+
+    bool shareDown = true, outboxStuck = false;
+    int sendsBeforeFull = -1;  // -1: the share takes every record
+    HeadlessFiles& files = p2.headlessFiles();
+    files.openFault = [&](const std::string& path, FileMode mode) {
+      if (path == shared) {
+        if (shareDown) return 76;
+        if (sendsBeforeFull == 0) return 61;
+        if (sendsBeforeFull > 0) --sendsBeforeFull;
+      }
+      if (path == outbox && mode == FileMode::Output && outboxStuck) return 70;
+      return 0;
+    };
+    files.removeFault = [&](const std::string& path) {
+      return path == outbox && fault != Fault::ShareFillsHalfWay;
+    };
+
+    std::string expected;
+    for (int k = 1; k <= 6; ++k) {
+      w.SelectedRecord = k;
+      w.PendingJournalState = "True";
+      w.InventoryPersonNr[k] = 10 * k;
+      w.InventoryGivenOut[k] = true;
+      w.Journal_AddRemove();
+      expected += addRemove(k, "True", 10 * k);
+    }
+    ASSERT_EQ(readFile(outbox), expected);
+    EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible());
+
+    shareDown = false;
+    if (fault == Fault::ShareFillsHalfWay) sendsBeforeFull = 3;
+    if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
+    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    // Whatever reached the share is there once; the rest still waits.
+    const std::string got = readFile(shared);
+    EXPECT_EQ(got, expected.substr(0, got.size())) << static_cast<int>(fault);
+    if (fault != Fault::OutboxCannotBeRemoved) {
+      EXPECT_LT(got.size(), expected.size()) << static_cast<int>(fault);
+      EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible()) << "records still wait";
+      for (int k = 1; k <= 6; ++k) EXPECT_TRUE(w.InventoryGivenOut[k]) << "the waiting records still count";
+    }
+
+    // The share has room again and the outbox can be changed.
+    sendsBeforeFull = -1;
+    outboxStuck = false;
+    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    EXPECT_EQ(readFile(shared), expected) << static_cast<int>(fault);
+    EXPECT_FALSE(networkOutboxPending(w)) << static_cast<int>(fault);
+    EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << static_cast<int>(fault);
+  }
 }
 
 TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {
