@@ -142,11 +142,11 @@ void Frm_Sightbin::Get_Readings() {
   tellDamagedLines(*this, joinPath(InventoryLocation, "Total_Inventory.txt"), damaged);
 
   // 9: the network journal, which collects every station's records, has the
-  // last word. Each saved prescription is taken once: from the network
-  // journal when it is on, else from the local one.
+  // last word. Each saved prescription enters the unmatched table once,
+  // from whichever journal holds it.
   const bool networkNow = networkJournalEnabled();
-  replayJournal(*this, "LOCAL", !networkNow);
-  if (networkNow) replayJournal(*this, "NETWORK", true);
+  replayJournal(*this, "LOCAL");
+  if (networkNow) replayJournal(*this, "NETWORK");
 
   // 10-11
   st.Frm_LensFrames.ComputeTotalLensFrames(0);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,21 @@ std::string measurementRecordLine(const std::array<std::string, 10>& boxes) {
   for (const std::string& b : boxes) fields.push_back(trim(b));
   return joinFields(fields);
 }
+
+namespace {
+
+// A saved prescription as the unmatched table tells it apart from others:
+// the ten field texts of its record.
+std::string measurementKey(const std::vector<std::string>& f) {
+  std::string key;
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    key += f[i];
+    key += '\x1f';
+  }
+  return key;
+}
+
+}  // namespace
 
 // ======================================================== paths and switches
 
@@ -236,11 +252,16 @@ void Frm_Sightbin::Journal_AddRemove() {
 }
 
 void Frm_Sightbin::JournalMeasumentData() {
-  writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
-                                                   Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
-                                                   Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
-                                                   Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
-                                                   Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()}));
+  const std::string line = measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
+                                                  Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
+                                                  Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
+                                                  Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
+                                                  Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()});
+  writeJournalRecord(*this, line);
+  // The save enters this prescription into the table itself, so the
+  // journals that hold it add it no more; a load still to replay the
+  // journals takes it from there instead.
+  if (!(InventoryLoading && !InventoryLoaded)) ++UnmatchedTaken[measurementKey(splitFields(line))];
 }
 
 // ======================================================== stock counts
@@ -333,10 +354,20 @@ struct LineOutcome {
 constexpr LineOutcome kApplied{true, 0};
 constexpr LineOutcome kDamaged{false, 0};
 
-LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f, bool takeMeasurements) {
+// The unmatched table takes every saved prescription once, whichever
+// journals hold it: a source holding a prescription n times adds it only as
+// far as the table does not hold it n times yet. The local journal holds
+// this station's saves (with the network journal on or off), the network
+// journal every station's, the outbox this station's still on the way; so
+// the table gets what any one of them holds, counted once.
+LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f,
+                             std::map<std::string, int>& seenHere) {
   if (f.size() != 11) return kDamaged;
-  if (!takeMeasurements) return kApplied;
-  if (sb.MeasurementsSaved < kMaxUnmatched) {
+  const std::string key = measurementKey(f);
+  const int occurrence = ++seenHere[key];
+  int& taken = sb.UnmatchedTaken[key];
+  if (occurrence > taken && sb.MeasurementsSaved < kMaxUnmatched) {
+    taken = occurrence;
     const int m = ++sb.MeasurementsSaved;
     sb.UnMatchedSphereLeft[m] = val(f[1]);
     sb.UnMatchedCylinderLeft[m] = val(f[2]);
@@ -380,14 +411,15 @@ LineOutcome applyAddRemove(Frm_Sightbin& sb, const std::vector<std::string>& f) 
   return kApplied;
 }
 
-LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f, bool takeMeasurements) {
+LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f,
+                             std::map<std::string, int>& measurementsHere) {
   const StockCountKind countKind = stockCountKind(f[0]);
   if (countKind != StockCountKind::None) {
     if (static_cast<int>(f.size()) != 1 + stockCountValueFields(countKind)) return kDamaged;
     writeStockCount(sb, locateStockCount(countKind, f.data() + 1));
     return kApplied;
   }
-  if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, takeMeasurements);
+  if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, measurementsHere);
   return applyAddRemove(sb, f);
 }
 
@@ -397,8 +429,8 @@ LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f
 // handling (the outbox of records still waiting for the network journal).
 // `skipRecords` records at its start are passed over (outbox records
 // already on the share).
-static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements,
-                              const std::string& fromPath = "", int skipRecords = 0) {
+static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, const std::string& fromPath = "",
+                              int skipRecords = 0) {
   Files& files = sb.platform().files();
   const bool network = JournalType != "LOCAL";
   const std::string path = !fromPath.empty() ? fromPath : network ? sb.networkJournalPath() : sb.localJournalPath();
@@ -427,6 +459,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
   // short, junk, a field too many, two records run together) is passed
   // over and never takes fields from the lines around it.
   std::vector<int> damaged;
+  std::map<std::string, int> measurementsHere;
   LineReader lines(text);
   TextLine line;
   bool first = true;
@@ -452,7 +485,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
         if (f.empty()) continue;
       }
     }
-    const LineOutcome outcome = applyJournalLine(sb, f, takeMeasurements);
+    const LineOutcome outcome = applyJournalLine(sb, f, measurementsHere);
     if (outcome.applied) continue;
     damaged.push_back(line.number);
     if (outcome.failure != 0) fail(outcome.failure);
@@ -460,29 +493,27 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
   tellDamagedLines(sb, path, damaged);
 }
 
-void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType) {
   if (sb.JournalReplaying) return;
   FlagScope scope(sb.JournalReplaying);
   // This station's records that could not reach the network journal go
   // there first: replaying without them would undo its own give-outs.
   const bool network = JournalType != "LOCAL";
   const bool outboxSent = !network || flushNetworkOutbox(sb);
-  replayJournalFile(sb, JournalType, takeMeasurements);
+  replayJournalFile(sb, JournalType);
   // A share that can be read but not written keeps them waiting: they are
   // this station's latest records, so they win over what the share says.
   if (!outboxSent && networkOutboxPending(sb))
-    replayJournalFile(sb, "LOCAL", false, networkOutboxPath(sb), sb.NetworkOutboxSent);
+    replayJournalFile(sb, "LOCAL", networkOutboxPath(sb), sb.NetworkOutboxSent);
   if (network) showNetworkOutboxState(sb);
 }
 
 void Frm_Sightbin::LoadJournalFile(const std::string& JournalType) {
   // A replay asked for while the load runs (a refresh during one of its
   // yields) would work on a half-built inventory; the load replays the
-  // journals itself when it has read the file. Replays outside the load
-  // never take measurement records: the load has taken each saved
-  // prescription once, and the save adds its own.
+  // journals itself when it has read the file.
   if (InventoryLoading) return;
-  replayJournal(*this, JournalType, false);
+  replayJournal(*this, JournalType);
 }
 
 }  // namespace lv

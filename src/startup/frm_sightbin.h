@@ -13,6 +13,7 @@
 //   ui/            languages, menus, help
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -216,6 +217,10 @@ class Frm_Sightbin : public Form {
   std::vector<double> UnMatchedSphereRight = unmatchedTable(), UnMatchedCylinderRight = unmatchedTable(),
                       UnMatchedAxisRight = unmatchedTable(), UnMatchedNetPowerRight = unmatchedTable(),
                       UnMatchedSphereEquRight = unmatchedTable();
+
+  // How often each saved prescription (its ten field texts) stands in the
+  // table: a journal adds a prescription only beyond that (inventory/).
+  std::map<std::string, int> UnmatchedTaken;
 
   // Readers lists, 1..32000.
   std::vector<std::int32_t> ReaderLocation, ReaderRecord;

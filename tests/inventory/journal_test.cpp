@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "inventory/inventory_fixture.h"
 #include "runtime/text.h"
@@ -195,6 +197,50 @@ TEST_F(JournalTest, MeasurementsComeFromTheNetworkJournalWhenItIsOn) {
   sb.LoadJournalFile("NETWORK");  // a refresh
   sb.LoadJournalFile("NETWORK");
   EXPECT_EQ(sb.MeasurementsSaved, 2);
+}
+
+TEST_F(JournalTest, MeasurementsSavedLocallyCountWhenTheShareIsDownAtLoad) {
+  enableNetwork(false);  // the share cannot be reached at load
+  load(measurement("-1.00") + measurement("-2.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[1], -1.0);
+  // The share comes back holding these two and another station's.
+  std::filesystem::create_directories(p.root() + "/network");
+  networkJournal(measurement("-1.00") + measurement("-5.00") + measurement("-2.00"));
+  for (int refresh = 0; refresh < 3; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(sb.MeasurementsSaved, 3);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[3], -5.0);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 3");
+
+  // The export lists every one of them once.
+  sb.UnMatchedFileName = dataFile("Total_Inventory_UnMatched.txt");
+  sb.SaveUNMatchedMeasurementsFile_Click();
+  const std::string exported = readFile(sb.UnMatchedFileName);
+  EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 3) << exported;
+}
+
+TEST_F(JournalTest, MeasurementsSavedWhileTheNetworkWasOffCountOnceItIsOn) {
+  enableNetwork();
+  // This station saved -1.00 with the network journal off, and -3.00 with
+  // it on; another station saved -4.00, and also a -3.00 of its own.
+  load(measurement("-1.00") + measurement("-3.00"), measurement("-3.00") + measurement("-4.00") + measurement("-3.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 4);
+  std::vector<double> spheres;
+  for (int i = 1; i <= sb.MeasurementsSaved; ++i) spheres.push_back(sb.UnMatchedSphereLeft[i]);
+  EXPECT_EQ(spheres, (std::vector<double>{-1.0, -3.0, -4.0, -3.0}));
+}
+
+TEST_F(JournalTest, APrescriptionSavedInThisRunIsNotTakenAgainFromTheJournals) {
+  const std::string folder = enableNetwork();
+  load();
+  sb.Txt_Sphere_Left.setText("-6.00");
+  sb.SavePrescriptionASK = false;
+  sb.Cmd_PrescriptionSave_Click();
+  ASSERT_EQ(sb.MeasurementsSaved, 1);
+  ASSERT_NE(readFile(folder + "/JournalFile.txt").find("Measurement,-6.00"), std::string::npos);
+  for (int refresh = 0; refresh < 3; ++refresh) sb.LoadJournalFile("NETWORK");
+  sb.LoadJournalFile("LOCAL");
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
 }
 
 // ======================================================== damaged journals
