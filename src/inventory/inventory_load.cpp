@@ -86,10 +86,13 @@ void Frm_Sightbin::Get_Readings() {
     const std::vector<std::string> f = splitFields(body);
     const StockCountKind kind = stockCountKind(f[0]);
     if (kind != StockCountKind::None) {
-      if (static_cast<int>(f.size()) != 1 + stockCountValueFields(kind)) {
+      // A line of the wrong length is as damaged as one out of range.
+      StockCountTarget target;
+      target.outOfRange = true;
+      if (static_cast<int>(f.size()) == 1 + stockCountValueFields(kind)) target = locateStockCount(kind, f.data() + 1);
+      if (target.outOfRange) {
         damaged.push_back(line.number);
       } else {
-        const StockCountTarget target = locateStockCount(kind, f.data() + 1);
         writeStockCount(*this, target);
         if (kind == StockCountKind::Reading && target.found) {
           const TextBox& cell = st.Frm_ReadingGlasses.Txt_NNN(target.readingIndex);

@@ -416,7 +416,9 @@ LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f
   const StockCountKind countKind = stockCountKind(f[0]);
   if (countKind != StockCountKind::None) {
     if (static_cast<int>(f.size()) != 1 + stockCountValueFields(countKind)) return kDamaged;
-    writeStockCount(sb, locateStockCount(countKind, f.data() + 1));
+    const StockCountTarget target = locateStockCount(countKind, f.data() + 1);
+    if (target.outOfRange) return kDamaged;
+    writeStockCount(sb, target);
     return kApplied;
   }
   if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, measurementsHere);

@@ -327,6 +327,16 @@ TEST_F(JournalTest, ADamagedLineLosesOnlyItself) {
   }
 }
 
+TEST_F(JournalTest, ACountRecordWithAHugeNumberIsPassedOver) {
+  load("Lens,99999999999999999999,0.00,5\r\nReading,1.00,99999999999999999999\r\nReading,1.25,004\r\n" +
+       addRemove(2, "True", 2));
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(4).text(), "000");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(5).text(), "004");
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_NE(p.messageBoxes()[0].text.find("line(s) 1, 2."), std::string::npos) << p.messageBoxes()[0].text;
+}
+
 // The station's own reproduction: another station's give-out behind a
 // torn line is seen by a third station.
 TEST_F(JournalTest, AGiveOutBehindATornLineReachesEveryStation) {
