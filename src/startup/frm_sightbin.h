@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +182,9 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Records at the head of the network outbox that are already on the share
+  // but could not be taken out of it: never sent again.
+  int NetworkOutboxSent = 0;
   // Files whose damaged lines the operator has been told of in this run.
   std::vector<std::string> DamagedLinesTold;
 
@@ -217,6 +221,10 @@ class Frm_Sightbin : public Form {
   std::vector<double> UnMatchedSphereRight = unmatchedTable(), UnMatchedCylinderRight = unmatchedTable(),
                       UnMatchedAxisRight = unmatchedTable(), UnMatchedNetPowerRight = unmatchedTable(),
                       UnMatchedSphereEquRight = unmatchedTable();
+
+  // How often each saved prescription (its ten field texts) stands in the
+  // table: a journal adds a prescription only beyond that (inventory/).
+  std::map<std::string, int> UnmatchedTaken;
 
   // Readers lists, 1..32000.
   std::vector<std::int32_t> ReaderLocation, ReaderRecord;

@@ -94,6 +94,7 @@ TEST_F(SavePrescriptionTest, YesWritesTheJournalLineAndTheTableEntry) {
 
   // After a restart the replayed entry holds the axis as the journal has it.
   sb.MeasurementsSaved = 0;
+  sb.UnmatchedTaken.clear();
   sb.InventoryLoaded = false;
   sb.Get_Readings();
   EXPECT_EQ(sb.MeasurementsSaved, 1);
