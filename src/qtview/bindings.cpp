@@ -1,5 +1,7 @@
 #include "qtview/bindings.h"
 
+#include "qtview/builtin_pictures.h"
+
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QAction>
@@ -1001,7 +1003,10 @@ class ImageBinding : public Binding {
     Binding::syncAll();
     const std::string& path = im_.picture();
     QPixmap pix;
-    if (!path.empty() && QFileInfo::exists(qs(path))) pix.load(qs(path));
+    if (!path.empty() && QFileInfo::exists(qs(path)))
+      pix.load(qs(path));
+    else
+      pix = builtinPicture(path, QSize(px(im_.width()), px(im_.height())));
     label_->setPixmap(pix);  // a missing picture shows nothing
     label_->setScaledContents(im_.stretch());
     label_->setFrameStyle(im_.borderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -1043,7 +1048,7 @@ class LineBinding : public Binding {
       line_->setParent(parent);
       line_->setHidden(!l_.visible());
     }
-    int w = std::max(1, px(l_.borderWidth()) > 0 ? l_.borderWidth() : 1);
+    int w = std::max(1, l_.borderWidth());  // the width is in pixels, as the desktop draws lines
     QPoint p1(px(l_.x1()), px(l_.y1())), p2(px(l_.x2()), px(l_.y2()));
     QRect box = QRect(p1, p2).normalized().adjusted(-w, -w, w, w);
     line_->a = p1 - box.topLeft();
