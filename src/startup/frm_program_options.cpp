@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "startup/version.h"
 #include "ui/help_documents.h"
 
 namespace lv {
@@ -37,7 +38,7 @@ void Frm_ProgramOptions::initializeComponent() {
 // ------------------------------------------------------------------ design
 
 void Frm_ProgramOptions::designLayout() {
-  setCaption("Program Options" + spaces(87) + "Version 7.x.x");
+  setCaption("Program Options" + spaces(87) + "Version " + versionText());
   move(0, 0, 13245, 11040);
   setBackColor(kCyan);
   setBorderStyle(1);

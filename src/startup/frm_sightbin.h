@@ -179,10 +179,14 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Files whose damaged lines the operator has been told of in this run.
+  std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
   void Journal_AddRemove();
-  void JournalMeasumentData();
+  // True when the record reached the local journal (the operator is told
+  // when it did not).
+  bool JournalMeasumentData();
   void LoadJournalFile(const std::string& JournalType);
   // The network journal is enabled on the options window.
   bool networkJournalEnabled();
@@ -741,10 +745,14 @@ class Frm_Sightbin : public Form {
   void Chk_Español_Click();
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
+  // The capture window's captions in the current language, with its
+  // incoming-data label shown (autorefractor/frm_autorefractor.cpp).
+  void Mark_Incoming();
+  // Help menu: the capture window shown for training.
+  void AutoRefractorDataCapture_Click();
   void OpenSerialPort();            // the port with the model's line settings
   void LoadPreviousAutorefractorMeasurements_Click();  // the readings list
   void EnableDisablePracticePlay_Click();              // practice play on or off
-  void AutoRefractorDataCapture_Click();               // the capture window for training
   std::string optionsFilePath();    // where the options file is
 
   // How many searches have run (the tests count them).

@@ -14,7 +14,6 @@ void Frm_Sightbin::wireMenus() {
   EnableDisablePracticePlay.onClick = [this] { EnableDisablePracticePlay_Click(); };
   TellAbout.onClick = [this] { TellAbout_Click(); };
   UpdateProgram.onClick = [this] { UpdateProgram_Click(); };
-  AutoRefractorDataCapture.onClick = [this] { AutoRefractorDataCapture_Click(); };
   SpanishMenu.onClick = [this] { SpanishMenu_Click(); };
 
   Lbl_DataEntry.onClick = [this] { Lbl_DataEntry_Click(); };
