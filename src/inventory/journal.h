@@ -55,10 +55,10 @@ std::string measurementRecordLine(const std::array<std::string, 10>& boxes);
 bool journalEndsWithLineEnd(const std::string& path);
 
 // Replays one journal ("LOCAL" exactly for the local one, anything else for
-// the network one). Measurement records enter the unmatched table only when
-// takeMeasurements is set. Does nothing while another replay runs. Before
+// the network one). A saved prescription enters the unmatched table once,
+// whichever journals hold it. Does nothing while another replay runs. Before
 // the network journal is read, the records waiting in the outbox are sent.
-void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements);
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType);
 
 // The outbox in the data folder, and whether records wait in it.
 std::string networkOutboxPath(Frm_Sightbin& sb);

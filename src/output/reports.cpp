@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -118,17 +119,22 @@ void Frm_Sightbin::RejectedReport_Click() {
 void Frm_Sightbin::VacantLocationsReport_Click() {
   runReport(*this, [this](Files& files, int n) {
     auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
-    // A given-out pair leaves its location vacant until the next load.
+    // A location is taken while a loaded pair carrying its number is in
+    // stock. Worked out afresh for each report and kept to itself: a pair
+    // returned to stock fills its location again, and a given-out pair does
+    // not empty a location that another record with the same number holds.
+    std::vector<bool> inStock(static_cast<std::size_t>(kMaxInventory) + 1, false);
     for (int k = 1; k <= kMaxInventory; ++k) {
       const int bag = InventoryNr[k];
-      if (InventoryGivenOut[k] && bag >= 1 && bag <= kMaxInventory) LocationUsed[bag] = false;
+      if (!InventoryGivenOut[k] && bag >= 1 && bag <= kMaxInventory && LocationUsed[bag])
+        inStock[static_cast<std::size_t>(bag)] = true;
     }
     files.writeLine(n, t(482));
     files.writeLine(n, asOfLine(*this, 17));
     ItemLines items(files, n, 10, " ");
     const int highest = PublicMaximumLocations < kMaxInventory ? PublicMaximumLocations : kMaxInventory;
     for (int location = 1; location <= highest; ++location)
-      if (!LocationUsed[location]) items.add(formatNumber(location, "00000") + "  ");
+      if (!inStock[static_cast<std::size_t>(location)]) items.add(formatNumber(location, "00000") + "  ");
     items.end(" ");
     files.writeLine(n, t(483) + formatNumber(items.count(), "###0"));
   });

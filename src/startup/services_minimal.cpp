@@ -5,8 +5,15 @@
 
 namespace lv {
 
-// -- autorefractor: the device exchange does nothing yet
-void Frm_Sightbin::SendInitString() {}
+// The menu commands of the readings list and practice play: their windows'
+// menu steps, until their own subsystems bring the rest.
+void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
+  Frm_AutoReadings& readings = station().Frm_AutoReadings;
+  readings.Showing = true;
+  readings.show(true);
+  readings.Showing = false;
+}
+void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
 
 // -- the wizard: its design and handlers come with its subsystem; only what
 // other windows use of it is here

@@ -165,6 +165,7 @@ TEST_F(InventoryLoadTest, DamagedLinesNeverShiftTheBagsAroundThem) {
        "line(s) 2."},
       {"blank line", "\r\n   \r\n", 0, 0, ""},
       {"count line a field short", "Reading,1.00\r\n", 0, 0, "line(s) 2."},
+      {"count line out of range", "Lens,99999999999999999999,0.00,5\r\n", 0, 0, "line(s) 2."},
       {"byte-order mark", "", 0, 0, ""},
   };
   for (const Case& c : cases) {
@@ -187,7 +188,8 @@ TEST_F(InventoryLoadTest, DamagedLinesNeverShiftTheBagsAroundThem) {
     EXPECT_EQ(w.InventoryNr[1], 1) << c.name;
     EXPECT_DOUBLE_EQ(w.InventorySphereLeft[1], -1.25) << c.name;
     EXPECT_EQ(w.InventoryComment[1], "one") << c.name;
-    const int third = std::string(c.name) == "count line a field short" ? 3 : last;
+    const bool countLine = std::string(c.name).rfind("count line", 0) == 0;
+    const int third = countLine ? 3 : last;  // a count line keeps its position
     EXPECT_EQ(w.InventoryNr[third], 3) << c.name;
     EXPECT_DOUBLE_EQ(w.InventorySphereLeft[third], 2.5) << c.name;
     EXPECT_EQ(w.InventoryAxisLeft[third], 180) << c.name;
