@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/linux_serial_port.h"
+#include "startup/options_test_support.h"
 #include "capture_station.h"
 
 namespace lv::test {
@@ -101,10 +102,6 @@ TEST_F(SerialPtyCaptureTest, AReadingFromTheDeviceReachesTheEntryPanel) {
   put(53, "-00.75");
   put(61, "085");
   message += "\r\n";
-  // Until the model's layout is read, the boxes are checked as they stand;
-  // these are the texts that layout gives.
-  setCaptureBoxes(capture, {"-01.00", "-00.75", "085"}, {"-01.25", "-00.50", "090"});
-
   deviceSends(message.substr(0, 30));
   EXPECT_TRUE(capture.visible());
   deviceSends(message.substr(30));
@@ -115,6 +112,9 @@ TEST_F(SerialPtyCaptureTest, AReadingFromTheDeviceReachesTheEntryPanel) {
   headless.advance(4200);
   EXPECT_TRUE(capture.buffer.empty());
   EXPECT_FALSE(capture.EntryError);
+  EXPECT_EQ(capture.Txt_AutoSphere(1).text(), "-01.25");
+  EXPECT_EQ(capture.Txt_AutoAxis(0).text(), "085");
+  EXPECT_EQ(capture.Txt_AutoReading.text(), "007");
   EXPECT_EQ(main.Txt_Sphere_Right.text(), "-01.25");
   EXPECT_EQ(main.Txt_Cylinder_Right.text(), "-00.50");
   EXPECT_EQ(main.Txt_Axis_Right.text(), "090");

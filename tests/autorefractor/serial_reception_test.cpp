@@ -47,8 +47,6 @@ TEST_F(ReceptionTest, QuietPeriodsFollowTheModelTable) {
 TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   startWith("NIKON RETINOMAX");
   main.Chk_AutoBypass.setValue(1);
-  // The boxes as the fixed-column layout reads the message below.
-  setBoxes({"-01.00", "-00.75", "085"}, {"-01.25", "-00.50", "090"});
   syncToLook();
   port.arriveNow(fixedColumnMessage("-01.25", "-00.50", "090", "007", "-01.00", "-00.75", "085"));
 
@@ -77,6 +75,9 @@ TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   EXPECT_EQ(capture.Lbl_ErrorStatus.backColor(), kCyan);
   EXPECT_EQ(capture.Lbl_ErrorStatus.foreColor(), kBlack);
   EXPECT_EQ(capture.Lbl_ErrorStatus.borderStyle(), 0);
+  EXPECT_EQ(capture.Txt_AutoSphere(1).text(), "-01.25");
+  EXPECT_EQ(capture.Txt_AutoReading.text(), "007");
+  EXPECT_EQ(main.Txt_ReadingNr.text(), "007");
   EXPECT_EQ(mainLeft(), (std::vector<std::string>{"-01.00", "-00.75", "085"}));
   EXPECT_EQ(mainRight(), (std::vector<std::string>{"-01.25", "-00.50", "090"}));
   EXPECT_DOUBLE_EQ(num(main.LeftSphereRead), -1.0);
@@ -248,6 +249,59 @@ TEST_F(ReceptionTest, NoneRevalidatesTheBoxesAsTheyStand) {
   EXPECT_TRUE(capture.EntryError);
   EXPECT_EQ(capture.Lbl_ErrorStatus.caption(), "ENTRY ERROR! HIDE && RETRY.");
   EXPECT_EQ(logLines().size(), 1u);
+}
+
+TEST_F(ReceptionTest, ARequestOfTheDeviceIsAnsweredAndNothingElseHappens) {
+  startWith("MARCONIDEK ARK-20/30");
+  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
+  main.Txt_Sphere_Left.setText("-3.00");
+  port.sent.clear();
+  port.arriveNow("C**\r\n");
+  ticks(6);
+  EXPECT_EQ(port.sent, std::string("\x01" "CRM" "\x02" "SD" "\x17" "\x04" "\r"));
+  EXPECT_TRUE(capture.buffer.empty());
+  EXPECT_EQ(capture.LastBufferSize, 0);
+  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
+  EXPECT_EQ(main.Txt_Sphere_Left.text(), "-3.00");
+  EXPECT_EQ(capture.ShowTimer, -1);
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(ReceptionTest, AcknowledgedLinesFillTheBoxesAndTheClosingLineHandsThemOver) {
+  startWith("CANON RK-2");
+  const std::string ack("\x06");
+  // One line per message, each answered before the device sends the next.
+  port.sent.clear();
+  port.arriveNow("CANON RK-2\r\n");
+  ticks(6);
+  EXPECT_EQ(port.sent, ack);
+  port.arriveNow("R  -1.25  -0.50   90\r\n");
+  ticks(6);
+  port.arriveNow("L  -1.00  -0.75   85\r\n");
+  ticks(6);
+  EXPECT_EQ(port.sent, ack + ack + ack);
+  EXPECT_NE(mainLeft()[0], "-1.00");  // nothing handed over yet
+  EXPECT_TRUE(logLines().empty());
+  port.arriveNow("END\r\n");
+  ticks(6);
+  EXPECT_EQ(port.sent, ack + ack + ack);
+  EXPECT_FALSE(capture.EntryError);
+  EXPECT_EQ(mainRight(), (std::vector<std::string>{"-1.25", "-.50", "90"}));
+  EXPECT_EQ(mainLeft(), (std::vector<std::string>{"-1.00", "-.75", "85"}));
+  EXPECT_EQ(logLines().size(), 1u);
+}
+
+TEST_F(ReceptionTest, AMessageWithoutAReadingHandsNothingOver) {
+  startWith("MARCONIDEK ARK-20/30");
+  // The last patient's reading is still in the boxes.
+  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
+  main.Txt_Sphere_Left.setText("-3.00");
+  port.arriveNow("STATUS OK\r\n");
+  ticks(6);
+  EXPECT_TRUE(capture.buffer.empty());
+  EXPECT_EQ(main.Txt_Sphere_Left.text(), "-3.00");
+  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
+  EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(ReceptionTest, AKeywordOutsideTheTableEndsTheProgram) {
