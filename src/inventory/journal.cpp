@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
+#include "startup/field_reader.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -153,8 +155,9 @@ void sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
 // A record goes to the local journal and, when enabled, to the network one.
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
-// still holds the record) has been written.
-static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+// still holds the record) has been written. True when the local copy was
+// written.
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
@@ -168,6 +171,7 @@ static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
                   std::to_string(localError) + "):" + sb.MsgNewLine + line;
     sb.platform().loop().msgBox(text, mb::Exclamation);
   }
+  return localError == 0;
 }
 
 void Frm_Sightbin::Journal_AddRemove() {
@@ -178,8 +182,8 @@ void Frm_Sightbin::Journal_AddRemove() {
   writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
 }
 
-void Frm_Sightbin::JournalMeasumentData() {
-  writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
+bool Frm_Sightbin::JournalMeasumentData() {
+  return writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
                                                    Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
                                                    Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
                                                    Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
@@ -225,48 +229,114 @@ void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& t) {
   }
 }
 
+// ======================================================== damaged lines
+
+namespace {
+
+// "4, 9, 12", at most twenty numbers and then how many more.
+std::string lineList(const std::vector<int>& lines, int language) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (lines.size() > kShown) {
+    const std::string more = std::to_string(lines.size() - kShown);
+    text += language == 2 ? " y " + more + " más" : " and " + more + " more";
+  }
+  return text;
+}
+
+}  // namespace
+
+void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vector<int>& lines) {
+  if (lines.empty()) return;
+  for (const std::string& told : sb.DamagedLinesTold)
+    if (told == path) return;
+  sb.DamagedLinesTold.push_back(path);
+  const std::string count = std::to_string(lines.size());
+  const std::string where = lineList(lines, sb.LanguageNumber);
+  const std::string text =
+      sb.LanguageNumber == 2
+          ? "El archivo " + path + " tiene " + count +
+                " línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) " + where +
+                ". Todas las demás líneas se leyeron."
+          : "The file " + path + " has " + count + " damaged line(s), passed over or read only in part: line(s) " +
+                where + ". All its other lines were read.";
+  sb.platform().loop().msgBox(text, mb::Exclamation);
+}
+
 // ======================================================== replay
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// Fields of one open journal through the field reader, with two guards
-// against what unlocked appends of several stations can leave behind: the
-// blank or NUL-filled lines of an interrupted append are passed over between
-// records, and a last line without its line end (an append still being
-// written, or torn) is never applied.
-class JournalReader {
- public:
-  JournalReader(Frm_Sightbin& sb, int fileNum) : sb_(sb), files_(sb.platform().files()), n_(fileNum) {
-    const std::string_view text = files_.pending(n_);
-    const std::size_t lastEnd = text.find_last_of("\r\n");
-    tail_ = lastEnd == std::string_view::npos ? text.size() : text.size() - lastEnd - 1;
-  }
-
-  // Passes over blanks, NULs and line ends before a record.
-  void skipToRecord() {
-    const std::string_view text = files_.pending(n_);
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\0' || isLineEnd(text[i]))) ++i;
-    if (i > 0) files_.skip(n_, i);
-  }
-
-  // The next field; torn() turns true when it came from the unfinished last line.
-  std::string next() {
-    const std::size_t left = files_.pending(n_).size();
-    if (tail_ > 0 && left <= tail_) torn_ = true;
-    return sb_.Get_Record(n_);
-  }
-  bool torn() const { return torn_; }
-
- private:
-  Frm_Sightbin& sb_;
-  Files& files_;
-  int n_;
-  std::size_t tail_ = 0;  // bytes after the last line end
-  bool torn_ = false;
+// What one journal line did: applied, or passed over as damaged (with the
+// failure number the network label shows for it, 0 for none).
+struct LineOutcome {
+  bool applied = false;
+  int failure = 0;
 };
+constexpr LineOutcome kApplied{true, 0};
+constexpr LineOutcome kDamaged{false, 0};
+
+LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f, bool takeMeasurements) {
+  if (f.size() != 11) return kDamaged;
+  if (!takeMeasurements) return kApplied;
+  if (sb.MeasurementsSaved < kMaxUnmatched) {
+    const int m = ++sb.MeasurementsSaved;
+    sb.UnMatchedSphereLeft[m] = val(f[1]);
+    sb.UnMatchedCylinderLeft[m] = val(f[2]);
+    sb.UnMatchedAxisLeft[m] = val(f[3]);
+    sb.UnMatchedNetPowerLeft[m] = val(f[4]);
+    sb.UnMatchedSphereEquLeft[m] = val(f[5]);
+    sb.UnMatchedSphereRight[m] = val(f[6]);
+    sb.UnMatchedCylinderRight[m] = val(f[7]);
+    sb.UnMatchedAxisRight[m] = val(f[8]);
+    sb.UnMatchedNetPowerRight[m] = val(f[9]);
+    sb.UnMatchedSphereEquRight[m] = val(f[10]);
+  }
+  sb.Txt_UnmatchedCount.setText(str(sb.MeasurementsSaved));
+  return kApplied;
+}
+
+// A give-out, return or reject: the pair's position, its state and person.
+LineOutcome applyAddRemove(Frm_Sightbin& sb, const std::vector<std::string>& f) {
+  const double value = val(f[0]);
+  const auto position = cint16(value);
+  if (f.size() != 13) return kDamaged;
+  if (!position) return {false, value > 0 ? journal_error::Overflow : 0};
+  if (*position < 1) return kDamaged;
+  if (*position > kMaxInventory) return {false, journal_error::PositionBeyondTable};
+  const auto person = clng(val(f[2]));
+  if (!person) return {false, journal_error::Overflow};
+  const std::string state = upperCase(f[1]);
+  std::optional<std::int16_t> rejects;
+  if (state != "TRUE" && state != "FALSE") {
+    rejects = cint16(std::fabs(val(f[1])));
+    if (!rejects) return {false, journal_error::Overflow};
+  }
+  const int p = *position;
+  sb.InventoryPersonNr[p] = *person;
+  if (state == "TRUE")
+    sb.InventoryGivenOut[p] = true;
+  else if (state == "FALSE")
+    sb.InventoryGivenOut[p] = false;
+  else
+    sb.InventoryRejects[p] = *rejects;
+  return kApplied;
+}
+
+LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f, bool takeMeasurements) {
+  const StockCountKind countKind = stockCountKind(f[0]);
+  if (countKind != StockCountKind::None) {
+    if (static_cast<int>(f.size()) != 1 + stockCountValueFields(countKind)) return kDamaged;
+    writeStockCount(sb, locateStockCount(countKind, f.data() + 1));
+    return kApplied;
+  }
+  if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, takeMeasurements);
+  return applyAddRemove(sb, f);
+}
 
 }  // namespace
 
@@ -292,86 +362,43 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
     return;
   }
   if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
+  // The whole file is in memory once it is open; other stations may go on
+  // appending to it meanwhile.
+  const std::string text(files.pending(fileNum));
+  files.close(fileNum);
+  sb.EOF_Found = true;
 
-  JournalReader reader(sb, fileNum);
-  sb.EOF_Found = false;
-  reader.skipToRecord();
-  std::string kind = reader.next();
-  if (kind.find(kJournalHeaderMark) != std::string::npos) {
-    reader.skipToRecord();
-    kind = reader.next();
-  }
-
-  std::array<std::string, 12> f;
-  for (;;) {
-    if (reader.torn()) break;
-    const StockCountKind countKind = stockCountKind(kind);
-    if (countKind != StockCountKind::None) {
-      const int n = stockCountValueFields(countKind);
-      for (int i = 0; i < n; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      writeStockCount(sb, locateStockCount(countKind, f.data()));
-    } else if (upperCase(kind) == "MEASUREMENT") {
-      for (int i = 0; i < 10; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      if (takeMeasurements) {
-        if (sb.MeasurementsSaved < kMaxUnmatched) {
-          const int m = ++sb.MeasurementsSaved;
-          sb.UnMatchedSphereLeft[m] = val(f[0]);
-          sb.UnMatchedCylinderLeft[m] = val(f[1]);
-          sb.UnMatchedAxisLeft[m] = val(f[2]);
-          sb.UnMatchedNetPowerLeft[m] = val(f[3]);
-          sb.UnMatchedSphereEquLeft[m] = val(f[4]);
-          sb.UnMatchedSphereRight[m] = val(f[5]);
-          sb.UnMatchedCylinderRight[m] = val(f[6]);
-          sb.UnMatchedAxisRight[m] = val(f[7]);
-          sb.UnMatchedNetPowerRight[m] = val(f[8]);
-          sb.UnMatchedSphereEquRight[m] = val(f[9]);
-        }
-        sb.Txt_UnmatchedCount.setText(str(sb.MeasurementsSaved));
-      }
-    } else {
-      // A pair's position; anything that does not round to 1 or more ends
-      // the replay, as does the empty field at the end of the file.
-      const double value = val(kind);
-      const auto position = cint16(value);
-      if (!position) {
-        if (value > 0) fail(journal_error::Overflow);
-        break;
-      }
-      if (*position < 1) break;
-      for (int i = 0; i < 12; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      if (*position > kMaxInventory) {
-        fail(journal_error::PositionBeyondTable);
-        break;
-      }
-      const auto person = clng(val(f[1]));
-      if (!person) {
-        fail(journal_error::Overflow);
-        break;
-      }
-      const int p = *position;
-      sb.InventoryPersonNr[p] = *person;
-      const std::string state = upperCase(f[0]);
-      if (state == "TRUE") {
-        sb.InventoryGivenOut[p] = true;
-      } else if (state == "FALSE") {
-        sb.InventoryGivenOut[p] = false;
-      } else {
-        const auto rejects = cint16(std::fabs(val(f[0])));
-        if (!rejects) {
-          fail(journal_error::Overflow);
-          break;
-        }
-        sb.InventoryRejects[p] = *rejects;
+  // Each line is one record, read on its own: a line that is damaged (cut
+  // short, junk, a field too many, two records run together) is passed
+  // over and never takes fields from the lines around it.
+  std::vector<int> damaged;
+  LineReader lines(text);
+  TextLine line;
+  bool first = true;
+  while (lines.next(line)) {
+    // A last line without its line end is an append still being written
+    // (or one cut short); it is read once it is whole.
+    if (!line.ended) break;
+    if (isBlankLine(line.text)) continue;
+    const std::string_view body = withoutLeadingNuls(line.text);
+    if (isBlankLine(body)) {  // a record lost to a run of NULs
+      damaged.push_back(line.number);
+      continue;
+    }
+    std::vector<std::string> f = splitFields(body);
+    if (first) {
+      first = false;
+      if (f[0].find(kJournalHeaderMark) != std::string::npos) {
+        f.erase(f.begin());
+        if (f.empty()) continue;
       }
     }
-    if (sb.EOF_Found) break;
-    reader.skipToRecord();
-    kind = reader.next();
+    const LineOutcome outcome = applyJournalLine(sb, f, takeMeasurements);
+    if (outcome.applied) continue;
+    damaged.push_back(line.number);
+    if (outcome.failure != 0) fail(outcome.failure);
   }
-  files.close(fileNum);
+  tellDamagedLines(sb, path, damaged);
 }
 
 void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {

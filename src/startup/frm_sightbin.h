@@ -181,10 +181,14 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Files whose damaged lines the operator has been told of in this run.
+  std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
   void Journal_AddRemove();
-  void JournalMeasumentData();
+  // True when the record reached the local journal (the operator is told
+  // when it did not).
+  bool JournalMeasumentData();
   void LoadJournalFile(const std::string& JournalType);
   // The network journal is enabled on the options window.
   bool networkJournalEnabled();
@@ -716,6 +720,22 @@ class Frm_Sightbin : public Form {
   void SaveDeletedRejectedInventory_Click();
   void SaveUNMatchedMeasurementsFile_Click();
 
+  // ======================================================== menus, help, About and version (ui/menus.cpp)
+  void SpanishMenu_Click();  // the Spanish menu window
+  void HelpProgram_Click();  // the help-areas window
+  void HelpReportsDropdown_Click();
+  void HelpFileDropdown_Click();
+  void HelpPrescriptionModificationWizard_Click();
+  void Cmd_Wizard_Help_Click();  // the "??" button
+  void Lbl_DataEntry_Click();
+  void Lbl_HelpMeFindSomething_Click();
+  void Lbl_SearchDataEntryArea_Click();
+  void Lbl_TotalInventoryList_Click();
+  void Lbl_UsedGlasses_Click();
+  void Lbl_OrvaneRule_Click();
+  void TellAbout_Click();
+  void UpdateProgram_Click();
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
@@ -730,7 +750,14 @@ class Frm_Sightbin : public Form {
   void Chk_Español_Click();
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
+  // The capture window's captions in the current language, with its
+  // incoming-data label shown (autorefractor/frm_autorefractor.cpp).
+  void Mark_Incoming();
+  // Help menu: the capture window shown for training.
+  void AutoRefractorDataCapture_Click();
   void OpenSerialPort();            // the port with the model's line settings
+  void LoadPreviousAutorefractorMeasurements_Click();  // the readings list
+  void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
 
   // How many searches have run (the tests count them).
@@ -759,6 +786,7 @@ class Frm_Sightbin : public Form {
   bool waitForHandyRef(const std::function<bool()>& done);
   bool handyRefExchangeRunning_ = false;
   void wireUi();
+  void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
 

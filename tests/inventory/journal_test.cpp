@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "inventory/inventory_fixture.h"
@@ -64,7 +66,7 @@ TEST_F(JournalTest, StatesAreCaseBlindAndOtherTextIsARejectCount) {
   EXPECT_FALSE(sb.InventoryGivenOut[5]);
 }
 
-TEST_F(JournalTest, ZeroEmptyOrTextKindEndsTheReplay) {
+TEST_F(JournalTest, ZeroEmptyOrTextKindIsPassedOver) {
   for (const std::string stop : {"0,True,1\r\n", ",True,1\r\n", "abc,True,1\r\n", "-4,True,1\r\n"}) {
     HeadlessPlatform p2;
     Station st2(p2);
@@ -75,19 +77,21 @@ TEST_F(JournalTest, ZeroEmptyOrTextKindEndsTheReplay) {
     writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 1) + stop + addRemove(2, "True", 2));
     w.LoadJournalFile("LOCAL");
     EXPECT_TRUE(w.InventoryGivenOut[1]) << stop;
-    EXPECT_FALSE(w.InventoryGivenOut[2]) << stop;
+    EXPECT_TRUE(w.InventoryGivenOut[2]) << stop;
+    ASSERT_EQ(p2.messageBoxes().size(), 1u) << stop;
+    EXPECT_NE(p2.messageBoxes()[0].text.find("line(s) 2."), std::string::npos) << p2.messageBoxes()[0].text;
   }
 }
 
-TEST_F(JournalTest, LocalFailuresShowNothing) {
+TEST_F(JournalTest, LocalFailuresShowNothingOnTheNetworkLabel) {
   sb.Lbl_NetworkJournalDown.setVisible(false);  // as designed
   load(addRemove(1, "True", 1) + addRemove(32001, "True", 2) + addRemove(3, "True", 3));
   EXPECT_TRUE(sb.InventoryGivenOut[1]);
-  EXPECT_FALSE(sb.InventoryGivenOut[3]);
+  EXPECT_TRUE(sb.InventoryGivenOut[3]);
   EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
 }
 
-TEST_F(JournalTest, NetworkFailuresShowTheirNumber) {
+TEST_F(JournalTest, NetworkFailuresShowTheirNumberAndTheRestIsRead) {
   struct Case {
     std::string bad;
     const char* code;
@@ -105,10 +109,13 @@ TEST_F(JournalTest, NetworkFailuresShowTheirNumber) {
     sb.InventoryGivenOut[1] = sb.InventoryGivenOut[4] = false;
     sb.LoadJournalFile("NETWORK");
     EXPECT_TRUE(sb.InventoryGivenOut[1]) << c.bad;
-    EXPECT_FALSE(sb.InventoryGivenOut[4]) << c.bad;
+    EXPECT_TRUE(sb.InventoryGivenOut[4]) << c.bad;
+    EXPECT_FALSE(sb.InventoryGivenOut[3]) << c.bad;
     EXPECT_TRUE(sb.Lbl_NetworkJournalDown.visible()) << c.bad;
     EXPECT_EQ(sb.Lbl_Code.caption(), c.code) << c.bad;
   }
+  // Told once in the run, however often the journal is read.
+  EXPECT_EQ(p.messageBoxes().size(), 1u);
   // A good replay hides the label; the code stays until the next failure.
   networkJournal(addRemove(4, "True", 4));
   sb.LoadJournalFile("NETWORK");
@@ -191,6 +198,98 @@ TEST_F(JournalTest, MeasurementsComeFromTheNetworkJournalWhenItIsOn) {
 }
 
 // ======================================================== damaged journals
+
+// Damaged journals: every record but the damaged line is applied, at every
+// station and at every read; the notice names the file and the line.
+TEST_F(JournalTest, ADamagedLineLosesOnlyItself) {
+  const std::string r1 = addRemove(1, "True", 11), r2 = addRemove(2, "True", 22), r3 = addRemove(3, "True", 33);
+  const std::string counts = "Reading,1.00,005\r\nReading,1.25,006\r\nReading,1.50,007\r\n";
+  const std::string body = r1.substr(0, r1.size() - 2);
+  struct Case {
+    const char* name;
+    std::string journal;
+    std::string toldLines;  // "" when no line is damaged
+    bool countsToo = false;
+  };
+  const Case cases[] = {
+      {"torn middle line", "4,True,44,0.00,0.00\r\n" + r1 + r2 + r3, "line(s) 1."},
+      {"torn line before count records", r1 + r2 + r3 + "4,True,44,0.00,0.00\r\n" + counts, "line(s) 4.", true},
+      {"junk line", r1 + "*** junk @@@ \x01\x02\r\n" + r2 + r3, "line(s) 2."},
+      {"extra field", r1 + r2.substr(0, r2.size() - 2) + ",x\r\n" + r2 + r3, "line(s) 2."},
+      {"two records on one line", "4,True,44,0.00,0.00,000,0.00,(0.00),0.00,0.00,000,0.00,(0.00)," + body + "\r\n" +
+                                      r1 + r2 + r3,
+       "line(s) 1."},
+      {"byte-order mark", "\xEF\xBB\xBF" + r1 + r2 + r3, ""},
+      {"NUL run", r1 + std::string(300, '\0') + "\r\n" + r2 + r3, "line(s) 2."},
+      {"CR-only line ends", body + "\r" + r2.substr(0, r2.size() - 2) + "\r" + r3, ""},
+      {"LF-only line ends", body + "\n" + r2.substr(0, r2.size() - 2) + "\n" + r3, ""},
+      {"1 MB line", r1 + std::string(1 << 20, '7') + "\r\n" + r2 + r3, "line(s) 2."},
+  };
+  for (const Case& c : cases) {
+    for (const bool network : {false, true}) {
+      HeadlessPlatform p2;
+      Station st2(p2);
+      Frm_Sightbin& w = st2.Frm_Sightbin;
+      w.EyevaultFlag = true;
+      w.LanguageNumber = 1;
+      w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+      std::filesystem::create_directories(w.InventoryLocation);
+      std::string text;
+      for (int bag = 1; bag <= 5; ++bag) text += pair(100 + bag);
+      writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
+      st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+      std::string path = w.InventoryLocation + "/JournalFile.txt";
+      if (network) {
+        const std::string folder = p2.root() + "/network";
+        std::filesystem::create_directories(folder);
+        st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
+        st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+        path = folder + "/JournalFile.txt";
+      }
+      std::ofstream(path, std::ios::binary) << c.journal;
+      w.Get_Readings();
+      const std::string where = std::string(c.name) + (network ? " (network)" : " (local)");
+      EXPECT_TRUE(w.InventoryGivenOut[1]) << where;
+      EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
+      EXPECT_TRUE(w.InventoryGivenOut[3]) << where;
+      EXPECT_FALSE(w.InventoryGivenOut[4]) << where;
+      EXPECT_EQ(w.InventoryPersonNr[4], 0) << where;
+      if (c.countsToo) {
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(4).text(), "005") << where;
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(5).text(), "006") << where;
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(6).text(), "007") << where;
+      }
+      if (network) {
+        EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << where;
+      }
+      if (c.toldLines.empty()) {
+        EXPECT_TRUE(p2.messageBoxes().empty()) << where;
+      } else {
+        ASSERT_EQ(p2.messageBoxes().size(), 1u) << where;
+        const std::string& told = p2.messageBoxes()[0].text;
+        EXPECT_NE(told.find(path), std::string::npos) << told;
+        EXPECT_NE(told.find(" 1 damaged line(s)"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.toldLines), std::string::npos) << told;
+      }
+      // A refresh reads the journal again: the same state, not told again.
+      if (network) {
+        w.LoadJournalFile("NETWORK");
+        EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
+        EXPECT_LE(p2.messageBoxes().size(), 1u) << where;
+      }
+    }
+  }
+}
+
+// The station's own reproduction: another station's give-out behind a
+// torn line is seen by a third station.
+TEST_F(JournalTest, AGiveOutBehindATornLineReachesEveryStation) {
+  enableNetwork();
+  load("", "4,True,44,0.00,0.00\r\n" + addRemove(2, "True", 7));
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_EQ(sb.InventoryPersonNr[2], 7);
+  EXPECT_FALSE(sb.InventoryGivenOut[4]);
+}
 
 TEST_F(JournalTest, TornLastLineIsNotApplied) {
   enableNetwork();
