@@ -30,6 +30,7 @@ void Frm_Sightbin::initializeComponent() {
   wireReports();
   wireAutorefractor();
   wireUi();
+  wireWizard();
 }
 
 void Frm_Sightbin::wireStartup() {

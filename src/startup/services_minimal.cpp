@@ -10,8 +10,8 @@ void Frm_Sightbin::SendInitString() {}
 void Frm_Sightbin::WriteAutorefractorPrescription() {}
 void Frm_Sightbin::wireAutorefractor() {}
 
-// -- the capture window and the wizard: their design and handlers come with
-// their subsystems; only what other windows use of them is here
+// -- the capture window: its design and handlers come with its subsystem;
+// only what other windows use of it is here
 Frm_Autorefractor::Frm_Autorefractor(Station& station)
     : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
 void Frm_Autorefractor::initializeComponent() {
@@ -21,9 +21,5 @@ void Frm_Autorefractor::initializeComponent() {
   wireConfidence();
 }
 void Frm_Autorefractor::Form_Load() {}
-
-Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
-void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
-void Frm_Advisor::Chk_OrvaneOverCylinder50_Click() {}
 
 }  // namespace lv
