@@ -64,15 +64,18 @@ constexpr int kSphere = 0, kCylinder = 1, kAxis = 2, kAdd = 3, kNothing = -1;
 }
 
 // A wizard box changed (typed, or written by a copy or a case): its text goes
-// to the main window and the search runs again. A changed cylinder or axis
-// is the wizard's change of the eye.
+// to the main window and the search runs again. A cylinder or axis that this
+// changes on the main window is the wizard's change of the eye; a copy from
+// the main window, which changes nothing there, is not.
 void Frm_Advisor::boxChanged(bool left, int which) {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Eye e = eye(left);
   MainEye m = mainEye(main, left);
   TextBox& box = which == kSphere ? e.sphere : which == kCylinder ? e.cylinder : e.axis;
   TextBox& target = which == kSphere ? m.sphere : which == kCylinder ? m.cylinder : m.axis;
+  const std::string before = target.text();
   target.setText(box.text());
+  const bool changedMain = target.text() != before;
   // The right cylinder takes the main window's cylinder and axis back at
   // once (the left one follows at the next copy of the eye).
   if (!left && which == kCylinder) {
@@ -80,7 +83,7 @@ void Frm_Advisor::boxChanged(bool left, int which) {
     e.axis.setText(m.axis.text());
   }
   Cmd_Search_Click();
-  if (which != kSphere) e.done = true;
+  if (which != kSphere && changedMain) e.done = true;
 }
 
 void Frm_Advisor::Txt_Sphere_Left_Change() { boxChanged(true, kSphere); }
