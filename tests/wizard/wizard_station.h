@@ -32,6 +32,9 @@ class WizardStation : public ::testing::Test {
     main.EyevaultFlag = true;  // the load then skips the start-up sequence
     main.load();
     options.load();
+    // Loaded at start-up with the serial port; its load resets the wizard's
+    // multipliers, so it must not happen first in the middle of a test.
+    capture.load();
     main.LanguageNumber = 1;
     options.Chk_English.setValue(1);
     for (auto [value, text] : {std::pair{&main.Max_Sphere_OverageValue, "1.00"},
