@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "autorefractor/decoders.h"
+#include "autorefractor/message_decoding.h"
 #include "platform/serial_port.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -114,9 +114,9 @@ class Frm_Autorefractor : public Form {
   void Txt_AutoSphere_DblClick(int Index);
   void Txt_AutoReading_Change();
   void Tmr_Delay_Timer();
-  // How far a Canon transmission has come, line by line.
-  CanonTransmission canonTransmission_;
   Station& station_;
+  // What the decoders keep between messages (autorefractor/model_messages.cpp).
+  DecoderMemory decoderMemory_;
 };
 
 }  // namespace lv

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "autorefractor/frm_autorefractor.h"
-#include "autorefractor/decoders.h"
+#include "autorefractor/message_decoding.h"
 #include "autorefractor/model_table.h"
 #include "platform/files.h"
 #include "runtime/cp1252.h"
@@ -21,48 +21,16 @@ namespace {
 constexpr const char* kHandyRef = "MARCONIDEK HANDYREF";
 constexpr char kEot = 4;
 
-// Every keyword a message is processed for, in the order they are compared,
-// each with its model's decoder ("NONE" has none: its messages only check
-// the boxes as they stand).
-using Decoder = Decoded (*)(const std::string& message, const CaptureTexts& kept, CanonTransmission& canon);
-struct Branch {
-  const char* keyword;
-  Decoder decode;
-};
-const Branch kBranches[] = {
-    {"NIKON RETINOMAX3", [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeRetinomax3(m); }},
-    {"NIKON RETINOMAX2", [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeRetinomax(m); }},
-    {"NIKON RETINOMAX", [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeRetinomax(m); }},
-    {"BURTON VELO 20-10",
-     [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeBurtonVelo2010(m); }},
-    {"SHIN NIPPON 8001",
-     [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeShinNippon8001(m); }},
-    {"REICHERT RK600",
-     [](const std::string& m, const CaptureTexts& kept, CanonTransmission&) { return decodeReichertRK600(m, kept); }},
-    {"HUMPHREY 597", [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeHumphrey597(m); }},
-    {"WELCHALLYN SURESIGHT",
-     [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeSureSight(m); }},
-    {"MARCONIDEK ARK-20/30",
-     [](const std::string& m, const CaptureTexts& kept, CanonTransmission&) {
-       return decodeNidek(m, kept, NidekModel::Ark2030);
-     }},
-    {kHandyRef,
-     [](const std::string& m, const CaptureTexts& kept, CanonTransmission&) {
-       return decodeNidek(m, kept, NidekModel::HandyRef);
-     }},
-    {"TOPCON KR-3000-7000", [](const std::string& m, const CaptureTexts&, CanonTransmission&) { return decodeTopcon(m); }},
-    {"CANON RK-2",
-     [](const std::string& m, const CaptureTexts& kept, CanonTransmission& canon) {
-       return decodeCanonLine(m, kept, canon);
-     }},
-    {"NONE", nullptr},
-};
+// Every keyword a message is processed for, in the order they are compared.
+constexpr std::array<const char*, 13> kDispatchOrder = {
+    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",  "BURTON VELO 20-10",   "SHIN NIPPON 8001",
+    "REICHERT RK600",       "HUMPHREY 597",         "WELCHALLYN SURESIGHT", "MARCONIDEK ARK-20/30",
+    "MARCONIDEK HANDYREF", "TOPCON KR-3000-7000", "CANON RK-2",       "NONE"};
 
-// The branch of a keyword (compared exactly); nullptr when it has none.
-const Branch* branchOf(const std::string& keyword) {
-  for (const Branch& b : kBranches)
-    if (keyword == b.keyword) return &b;
-  return nullptr;
+bool dispatched(const std::string& keyword) {
+  for (const char* k : kDispatchOrder)
+    if (keyword == k) return true;
+  return false;
 }
 
 }  // namespace
@@ -141,8 +109,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
   main.RefreshList = true;
 
   const std::string keyword = main.AutoRefractorType;
-  const Branch* branch = branchOf(keyword);
-  if (!branch) {
+  if (!dispatched(keyword)) {
     // Only an options file written with a model this program does not know
     // gets here; nothing sensible can be done with its messages.
     Frm_Advisor& tr = station_.Frm_Advisor;
@@ -151,34 +118,32 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     loop().end();
   }
 
-  if (branch->decode) {
-    // The HandyRef's start-up exchange may leave the port closed; each of
-    // its messages opens it again (already open: nothing happens).
+  if (keyword != kNoAutorefractor) {
+    // A HandyRef message opens the port again should it have been closed
+    // (already open: nothing happens).
     if (keyword == kHandyRef) MSComm1.setPortOpen(true);
     // The decoders read and write 8-bit text, as the device sent it; the
     // boxes show it as Windows-1252.
-    CaptureTexts kept;
+    CaptureBoxes before;
     for (int i = 0; i <= 1; ++i) {
-      kept.eye[i].sphere = utf8ToCp1252(Txt_AutoSphere(i).text());
-      kept.eye[i].cylinder = utf8ToCp1252(Txt_AutoCylinder(i).text());
-      kept.eye[i].axis = utf8ToCp1252(Txt_AutoAxis(i).text());
+      before.sphere[i] = utf8ToCp1252(Txt_AutoSphere(i).text());
+      before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
+      before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
     }
-    const Decoded decoded = branch->decode(buffer, kept, canonTransmission_);
-    // Written whatever the outcome: a device may send one eye per
-    // acknowledged line.
+    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before, decoderMemory_);
     for (int i = 0; i <= 1; ++i) {
-      Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.eye[i].sphere));
-      Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.eye[i].cylinder));
-      Txt_AutoAxis(i).setText(cp1252ToUtf8(decoded.boxes.eye[i].axis));
+      Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
+      Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));
+      Txt_AutoAxis(i).setText(cp1252ToUtf8(decoded.boxes.axis[i]));
     }
-    if (decoded.readingNr) {
-      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNr));
+    if (decoded.readingNumber) {
+      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNumber));
       main.Txt_ReadingNr.setText(Txt_AutoReading.text());
     }
-    if (decoded.outcome != Decoded::Outcome::Reading) {
+    if (decoded.outcome != DecodedMessage::Outcome::Reading) {
       // A reply the device waits for before it goes on, or a message without
       // a reading: it ends here, and the last reading is not handed over again.
-      if (decoded.outcome == Decoded::Outcome::Reply) MSComm1.output(decoded.reply);
+      if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
       buffer.clear();
       LastBufferSize = 0;
       LastLookSize = 0;

@@ -104,7 +104,7 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // digits with at most one point, ended by the end of the text or by a
 // character that is no blank and starts no exponent. False when the text
 // needs the full reading.
-bool plainValue(const std::string& text, double& out) {
+bool plainValue(std::string_view text, double& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
@@ -138,7 +138,7 @@ bool plainValue(const std::string& text, double& out) {
 
 }  // namespace
 
-double val(const std::string& text) {
+double val(std::string_view text) {
   if (double v; plainValue(text, v)) return v;
   // Blanks, tabs and line feeds are ignored wherever they stand.
   std::string s;
@@ -484,6 +484,17 @@ std::string upperCase(const std::string& text) {
     appendUtf8(out, cp);
   }
   return out;
+}
+
+bool isWordNoCase(std::string_view text, std::string_view word) {
+  // Upper-casing keeps every character outside ASCII outside it, so only
+  // ASCII letters can meet the word's.
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
+  }
+  return true;
 }
 
 // ---- Records ----------------------------------------------------------------

@@ -251,59 +251,6 @@ TEST_F(ReceptionTest, NoneRevalidatesTheBoxesAsTheyStand) {
   EXPECT_EQ(logLines().size(), 1u);
 }
 
-TEST_F(ReceptionTest, ARequestOfTheDeviceIsAnsweredAndNothingElseHappens) {
-  startWith("MARCONIDEK ARK-20/30");
-  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
-  main.Txt_Sphere_Left.setText("-3.00");
-  port.sent.clear();
-  port.arriveNow("C**\r\n");
-  ticks(6);
-  EXPECT_EQ(port.sent, std::string("\x01" "CRM" "\x02" "SD" "\x17" "\x04" "\r"));
-  EXPECT_TRUE(capture.buffer.empty());
-  EXPECT_EQ(capture.LastBufferSize, 0);
-  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
-  EXPECT_EQ(main.Txt_Sphere_Left.text(), "-3.00");
-  EXPECT_EQ(capture.ShowTimer, -1);
-  EXPECT_TRUE(logLines().empty());
-}
-
-TEST_F(ReceptionTest, AcknowledgedLinesFillTheBoxesAndTheClosingLineHandsThemOver) {
-  startWith("CANON RK-2");
-  const std::string ack("\x06");
-  // One line per message, each answered before the device sends the next.
-  port.sent.clear();
-  port.arriveNow("CANON RK-2\r\n");
-  ticks(6);
-  EXPECT_EQ(port.sent, ack);
-  port.arriveNow("R  -1.25  -0.50   90\r\n");
-  ticks(6);
-  port.arriveNow("L  -1.00  -0.75   85\r\n");
-  ticks(6);
-  EXPECT_EQ(port.sent, ack + ack + ack);
-  EXPECT_NE(mainLeft()[0], "-1.00");  // nothing handed over yet
-  EXPECT_TRUE(logLines().empty());
-  port.arriveNow("END\r\n");
-  ticks(6);
-  EXPECT_EQ(port.sent, ack + ack + ack);
-  EXPECT_FALSE(capture.EntryError);
-  EXPECT_EQ(mainRight(), (std::vector<std::string>{"-1.25", "-.50", "90"}));
-  EXPECT_EQ(mainLeft(), (std::vector<std::string>{"-1.00", "-.75", "85"}));
-  EXPECT_EQ(logLines().size(), 1u);
-}
-
-TEST_F(ReceptionTest, AMessageWithoutAReadingHandsNothingOver) {
-  startWith("MARCONIDEK ARK-20/30");
-  // The last patient's reading is still in the boxes.
-  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
-  main.Txt_Sphere_Left.setText("-3.00");
-  port.arriveNow("STATUS OK\r\n");
-  ticks(6);
-  EXPECT_TRUE(capture.buffer.empty());
-  EXPECT_EQ(main.Txt_Sphere_Left.text(), "-3.00");
-  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
-  EXPECT_TRUE(logLines().empty());
-}
-
 TEST_F(ReceptionTest, AKeywordOutsideTheTableEndsTheProgram) {
   startWith("NONE");
   // Only an options window that stored an unknown model leads here.

@@ -194,7 +194,9 @@ TEST_F(SavePrescriptionTest, AJournalThatCannotBeWrittenLeavesTheCountAndTellsTh
   EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 1");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], 0);
   ASSERT_EQ(p.messageBoxes().size(), 1u);
-  EXPECT_NE(p.messageBoxes()[0].text.find("NOT saved"), std::string::npos) << p.messageBoxes()[0].text;
+  // With no network journal the record is saved nowhere, and the operator is
+  // told to write it down.
+  EXPECT_NE(p.messageBoxes()[0].text.find("saved NOWHERE"), std::string::npos) << p.messageBoxes()[0].text;
   EXPECT_EQ(journal().find("-4.00"), std::string::npos);
 }
 

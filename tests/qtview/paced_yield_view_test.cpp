@@ -6,6 +6,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
@@ -134,6 +136,9 @@ TEST(PacedYieldView, SlowSearchShowsItsCountAndTakesAClickWithinAFrame) {
   // Painted, but at most once per frame (and the paint after the end).
   EXPECT_GE(paints.paints, 1);
   EXPECT_LE(paints.paints, ms / QtEventLoop::kFrameMs + 2);
+
+  QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
+  EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(LV_BINARY_DIR "/screenshots/paced_search_stopped.png")));
 }
 
 }  // namespace

@@ -334,3 +334,18 @@ TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {
 
 }  // namespace
 }  // namespace lv
+
+namespace lv {
+namespace {
+
+// The same answer as comparing the upper-cased text, for every kind of text.
+TEST(TextTrim, WordNoCaseAgreesWithUpperCase) {
+  const std::vector<std::string> texts = {"True", "TRUE", "true", "tRuE", "True ", " True", "Tru", "Truee", "",
+                                          "FALSE", "False", "Measurement", "MEASUREMENT", "measurements",
+                                          "Tr\xC3\xBC" "e", "\xC3\xB1", "TRU\xC3\xA9", "True\r"};
+  for (const std::string word : {"TRUE", "FALSE", "MEASUREMENT"})
+    for (const std::string& t : texts) EXPECT_EQ(isWordNoCase(t, word), upperCase(t) == word) << t << " / " << word;
+}
+
+}  // namespace
+}  // namespace lv
