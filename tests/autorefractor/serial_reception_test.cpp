@@ -47,6 +47,9 @@ TEST_F(ReceptionTest, QuietPeriodsFollowTheModelTable) {
 TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   startWith("NIKON RETINOMAX");
   main.Chk_AutoBypass.setValue(1);
+  wizard.Opt_Left2.setValue(true);
+  wizard.Opt_Right3.setValue(true);
+  capture.showRejected();
   syncToLook();
   port.arriveNow(fixedColumnMessage("-01.25", "-00.50", "090", "007", "-01.00", "-00.75", "085"));
 
@@ -60,6 +63,10 @@ TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   EXPECT_TRUE(capture.Lbl_AutoIncoming.visible());
   EXPECT_EQ(capture.Lbl_AutoIncoming.caption(), "Incoming Data...");
   EXPECT_EQ(main.Chk_AutoBypass.value(), 0);
+  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
+  // A new reading starts the wizard's tolerances afresh.
+  EXPECT_TRUE(wizard.Opt_Left1.value());
+  EXPECT_TRUE(wizard.Opt_Right1.value());
   EXPECT_FALSE(capture.buffer.empty());
   EXPECT_EQ(capture.LastLookSize, capture.LastBufferSize);
   EXPECT_NE(mainLeft()[0], "-01.00");
