@@ -225,6 +225,7 @@ void Frm_Sightbin::SelectReaders() {
   const auto plainLens = [&](double cylinder) { return cylinder >= -0.25 - kSlack && cylinder <= 0.25 + kSlack; };
   ReaderCount = 0;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
+    if (CountRecordPosition[k]) continue;  // no pair there
     const double right = InventorySphereRight[k], left = InventorySphereLeft[k];
     if (InventoryAddRight[k] != 0 || InventoryAddLeft[k] != 0) continue;
     if (right < 0 || left < 0) continue;

@@ -128,7 +128,7 @@ bool Frm_Sightbin::buildInventoryLists() {
   ListedCount = 0;
   int sinceYield = kLinesPerYield;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
-    if (InventoryNr[k] == 0) continue;
+    if (InventoryNr[k] == 0 || CountRecordPosition[k]) continue;
     if (++sinceYield >= kLinesPerYield) {
       sinceYield = 0;
       loop.doEvents();

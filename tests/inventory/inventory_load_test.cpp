@@ -220,6 +220,18 @@ TEST_F(InventoryLoadTest, ZeroOrOversizedBagIsLoadedButMarksNoLocation) {
   EXPECT_EQ(sb.HighestInventoryNr, 9);
 }
 
+TEST_F(InventoryLoadTest, CountRecordPositionsAreMarkedAndBagZeroIsAPair) {
+  inventory(pair(1) + "Reading,1.00,005\r\n" + "abc,-2.00,0,0,0,-2.00,0,0,0,0,0,0,0,0,M,0,no number,,\r\n" +
+            "Lens,+7.00,-0.25,3\r\n");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 2);
+  const bool count[] = {false, false, true, false, true};
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(sb.CountRecordPosition[k], count[k]) << k;
+  EXPECT_EQ(sb.InventoryNr[3], 0);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[3], -2.0);
+  EXPECT_EQ(sb.InventoryComment[3], "no number");
+}
+
 TEST_F(InventoryLoadTest, CountRecordsFillTheCountWindows) {
   inventory(pair(1) +
             "LENS,2.5,-.5,4\r\n"
