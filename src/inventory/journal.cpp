@@ -264,6 +264,17 @@ void Frm_Sightbin::JournalMeasumentData() {
   if (!(InventoryLoading && !InventoryLoaded)) ++UnmatchedTaken[measurementKey(splitFields(line))];
 }
 
+// ======================================================== the lock
+
+NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().files()) {
+  if (sb.networkJournalEnabled()) lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
+}
+
+void NetworkJournalLock::release() {
+  if (lock_ != 0) files_.unlockFile(lock_);
+  lock_ = 0;
+}
+
 // ======================================================== stock counts
 
 void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& t) {
