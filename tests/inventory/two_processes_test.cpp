@@ -10,9 +10,7 @@
 #include <random>
 #include <string>
 
-#include "inventory/frm_remove_reject_inventory.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "inventory/clinic_station.h"
 
 namespace lv::test {
 namespace {
@@ -21,43 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 20;
 
-// A station of its own (platform, data folder) on the shared network folder.
-struct Clinic {
-  Clinic(const std::string& network, const std::string& inventory) : st(p), sb(st.Frm_Sightbin) {
-    sb.EyevaultFlag = true;
-    sb.load();
-    sb.LanguageNumber = 1;
-    sb.MsgNewLine = "\r\n";
-    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
-    fs::create_directories(sb.InventoryLocation);
-    writeFile(sb.InventoryLocation + "/Total_Inventory.txt", inventory);
-    Frm_ProgramOptions& o = st.Frm_ProgramOptions;
-    o.Txt_HighestInventoryNumber.setText("32000");
-    o.Chk_EnableAutoRefresh.setValue(0);
-    o.Txt_NetworkJournalPath.setText(network);
-    o.Chk_EnableNetJournal.setValue(1);
-    sb.RefreshAddRemoveValue = 0;
-    sb.Get_Readings();
-  }
-  // Gives position k out to person; 'S' when it is this station's now,
-  // 'T' when the operator was told another has it, '?' otherwise.
-  char giveOut(int k, int person) {
-    const std::size_t boxes = p.messageBoxes().size();
-    sb.Txt_PersonNumber.setText(std::to_string(person));
-    sb.SelectedRecord = k;
-    sb.SelectedLine = "bag";
-    sb.ReturnInventoryFlag = false;
-    p.headless().onModalOnce("Frm_RemoveRejectInventory", [](Form& f) {
-      static_cast<Frm_RemoveRejectInventory&>(f).Cmd_RemoveInventory.userClick();
-    });
-    sb.Announce_Selection();
-    if (p.messageBoxes().size() == boxes) return sb.InventoryPersonNr[k] == person ? 'S' : '?';
-    return p.messageBoxes().back().text.find("has already been given out") != std::string::npos ? 'T' : '?';
-  }
-  HeadlessPlatform p;
-  Station st;
-  Frm_Sightbin& sb;
-};
+// Gives position k out to person at the station; 'S' when the pair is
+// the person's now, 'T' when the operator was told another has it, '?'
+// otherwise.
+char giveOut(ClinicStation& station, int k, int person) {
+  const std::size_t boxes = station.p.messageBoxes().size();
+  station.giveOut(k, std::to_string(person));
+  if (station.p.messageBoxes().size() == boxes) return station.sb.InventoryPersonNr[k] == person ? 'S' : '?';
+  return station.p.messageBoxes().back().text.find("has already been given out") != std::string::npos ? 'T' : '?';
+}
 
 bool readByte(int fd, char& c, int timeoutMs) {
   pollfd pfd{fd, POLLIN, 0};
@@ -83,7 +53,7 @@ TEST(TwoProcessesTest, OneOfTwoSimultaneousGiveOutsOfABagWinsAndTheOtherIsTold) 
     ::close(fromChild[0]);
     int code = 0;
     {
-      Clinic station(network, inventory);
+      ClinicStation station(network, inventory);
       char c = 'R';
       if (::write(fromChild[1], &c, 1) != 1) code = 1;
       for (int round = 1; round <= kRounds && code == 0; ++round) {
@@ -91,7 +61,7 @@ TEST(TwoProcessesTest, OneOfTwoSimultaneousGiveOutsOfABagWinsAndTheOtherIsTold) 
           code = 2;
           break;
         }
-        c = station.giveOut(round, 200 + round);
+        c = giveOut(station, round, 200 + round);
         if (::write(fromChild[1], &c, 1) != 1) code = 3;
       }
     }
@@ -100,13 +70,13 @@ TEST(TwoProcessesTest, OneOfTwoSimultaneousGiveOutsOfABagWinsAndTheOtherIsTold) 
   ::close(toChild[0]);
   ::close(fromChild[1]);
   {
-    Clinic station(network, inventory);
+    ClinicStation station(network, inventory);
     char c = 0;
     ASSERT_TRUE(readByte(fromChild[0], c, 20000)) << "the other station did not start";
     for (int round = 1; round <= kRounds; ++round) {
       c = 'G';
       ASSERT_EQ(::write(toChild[1], &c, 1), 1);
-      const char mine = station.giveOut(round, 100 + round);
+      const char mine = giveOut(station, round, 100 + round);
       char theirs = 0;
       ASSERT_TRUE(readByte(fromChild[0], theirs, 20000)) << "round " << round;
       EXPECT_TRUE((mine == 'S' && theirs == 'T') || (mine == 'T' && theirs == 'S'))
