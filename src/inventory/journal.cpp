@@ -213,14 +213,15 @@ NetworkCopy sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
 // still holds the record) has been written, and told plainly when the record
-// is saved nowhere at all and must be written down.
-static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+// is saved nowhere at all and must be written down. True when the local
+// copy was written.
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
   const bool network = sb.networkJournalEnabled();
   const NetworkCopy copy = network ? sendToNetwork(sb, line) : NetworkCopy::Lost;
-  if (localError == 0) return;
+  if (localError == 0) return true;
   const bool spanish = sb.LanguageNumber == 2;
   const std::string error = " (error " + std::to_string(localError) + ")";
   std::string text;
@@ -241,6 +242,7 @@ static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
                          line;
   }
   sb.platform().loop().msgBox(text, mb::Exclamation);
+  return false;
 }
 
 void Frm_Sightbin::Journal_AddRemove() {
@@ -251,17 +253,19 @@ void Frm_Sightbin::Journal_AddRemove() {
   writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
 }
 
-void Frm_Sightbin::JournalMeasumentData() {
+bool Frm_Sightbin::JournalMeasumentData() {
   const std::string line = measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
                                                   Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
                                                   Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
                                                   Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
                                                   Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()});
-  writeJournalRecord(*this, line);
+  const bool written = writeJournalRecord(*this, line);
   // The save enters this prescription into the table itself, so the
   // journals that hold it add it no more; a load still to replay the
-  // journals takes it from there instead.
-  if (!(InventoryLoading && !InventoryLoaded)) ++UnmatchedTaken[measurementKey(splitFields(line))];
+  // journals takes it from there instead. A record the local journal refused
+  // is not entered by the save either.
+  if (written && !(InventoryLoading && !InventoryLoaded)) ++UnmatchedTaken[measurementKey(splitFields(line))];
+  return written;
 }
 
 // ======================================================== the lock

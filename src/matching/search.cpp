@@ -181,12 +181,14 @@ void Frm_Sightbin::Search_Click() {
       const SearchRun*& p;
       ~Reset() { p = nullptr; }
     } reset{searchRun_};
+    const EyeJudge judge(run.plan, run.settings, run.patient);
     for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
       // A count record's position holds no pair. A pair whose bag number
       // reads 0 is stock all the same and is searched.
       if (CountRecordPosition[k] || InventoryGivenOut[k]) continue;
       EyeMatch leftFlag, rightFlag;
-      if (!eyesPass(run.plan, run.settings, run.patient, leftLens(*this, k), rightLens(*this, k), leftFlag, rightFlag))
+      if (!judge.passRead([&] { return leftLens(*this, k); }, [&] { return rightLens(*this, k); }, leftFlag,
+                          rightFlag))
         continue;
       LeftMatchFlag = eyeMatchText(leftFlag);
       RightMatchFlag = eyeMatchText(rightFlag);

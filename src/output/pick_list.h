@@ -16,6 +16,7 @@
 
 #include "matching/match.h"
 #include "platform/clock.h"
+#include "startup/version.h"
 
 namespace lv {
 
@@ -87,7 +88,7 @@ struct PickListInput {
   std::vector<PickListMatch> matches;  // the found list, in found order
   std::array<std::string, 21> advice;  // advice lines, from 1
   std::string town;
-  int major = 1, minor = 0, revision = 0;
+  int major = kVersionMajor, minor = kVersionMinor, revision = kVersionRevision;
 };
 
 // The banner text for an autorefractor model keyword; empty for a keyword

@@ -21,6 +21,8 @@ FlockInstanceLock::~FlockInstanceLock() {
 
 std::string FlockInstanceLock::defaultPath() {
   Folders folders;
+  // A separate station (the demo, a second data set) names its own lock.
+  if (auto named = folders.env("LENSVAULT_LOCK_FILE"); named && !named->empty()) return *named;
   if (auto runtime = folders.env("XDG_RUNTIME_DIR"); runtime && !runtime->empty())
     return joinPath(*runtime, "lensvault.lock");
   return joinPath(joinPath(folders.home(), ".cache"), "lensvault.lock");

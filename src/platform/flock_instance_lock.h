@@ -23,7 +23,8 @@ class FlockInstanceLock : public InstanceLock {
   bool held() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
 
-  // $XDG_RUNTIME_DIR/lensvault.lock, else ~/.cache/lensvault.lock.
+  // $LENSVAULT_LOCK_FILE when set, else $XDG_RUNTIME_DIR/lensvault.lock,
+  // else ~/.cache/lensvault.lock.
   static std::string defaultPath();
 
  private:

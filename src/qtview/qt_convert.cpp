@@ -1,6 +1,5 @@
 #include "qtview/qt_convert.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -43,21 +42,48 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c) {
   w->setPalette(p);
 }
 
+QString installedFamily(const std::string& designName) {
+  std::string lower;
+  for (char ch : designName) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  // The set-up installs these families (fonts-liberation); each has the
+  // advance widths of the face the windows and printouts were laid out in,
+  // or the nearest one where the design face was a screen font.
+  static const struct {
+    const char* design;
+    const char* installed;
+  } map[] = {
+      {"", "Liberation Sans"},
+      {"ms sans serif", "Liberation Sans"},
+      {"ms shell dlg", "Liberation Sans"},
+      {"microsoft sans serif", "Liberation Sans"},
+      {"arial", "Liberation Sans"},
+      {"helvetica", "Liberation Sans"},
+      {"small fonts", "Liberation Sans Narrow"},
+      {"arial narrow", "Liberation Sans Narrow"},
+      {"ms serif", "Liberation Serif"},
+      {"times new roman", "Liberation Serif"},
+      {"times", "Liberation Serif"},
+      {"courier new", "Liberation Mono"},
+      {"courier", "Liberation Mono"},
+  };
+  for (const auto& m : map)
+    if (lower == m.design) return QString::fromLatin1(m.installed);
+  return qs(designName);
+}
+
 QFont toQFont(const FontSpec& f) {
   QFont font;
-  std::string lower;
-  for (char ch : f.name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (lower == "ms sans serif" || lower == "ms shell dlg" || lower.empty()) {
-    font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    // The windows were designed for a narrow dialog font: a semi-condensed
-    // face keeps captions inside the widths they were given.
-    font.setStretch(QFont::SemiCondensed);
-  } else if (lower == "courier new" || lower == "courier") {
-    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  } else {
-    font.setFamily(qs(f.name));
-    font.setStyleHint(QFont::SansSerif);
-  }
+  const QString family = installedFamily(f.name);
+  // Only the named family: layout and pagination must not change with
+  // whatever other fonts a machine has.
+  font.setFamilies({family});
+  const bool mono = family == QLatin1String("Liberation Mono");
+  const bool serif = family == QLatin1String("Liberation Serif");
+  font.setStyleHint(mono ? QFont::Monospace : serif ? QFont::Serif : QFont::SansSerif);
+  // Hinting may move glyphs up and down but never changes advance widths, so
+  // a caption is as wide on every desktop as it is here.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  font.setPointSizeF(8.25);
   if (f.size > 0) font.setPointSizeF(f.size);
   font.setBold(f.bold);
   font.setItalic(f.italic);

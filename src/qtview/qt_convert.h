@@ -30,8 +30,11 @@ QColor toQColor(Color c);
 // Sets (or, for a system colour, restores) one role of the widget's palette.
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c);
 
-// "MS Sans Serif" is the desktop's sans serif and "Courier New" its
-// monospace; other names are asked for as they are. Sizes are points.
+// The installed family that stands for a design's font name ("MS Sans Serif"
+// is "Liberation Sans", "Courier New" "Liberation Mono", ...); names without
+// a stand-in are asked for as they are.
+QString installedFamily(const std::string& designName);
+// The design font as the installed family at its size in points.
 QFont toQFont(const FontSpec& f);
 
 // The key code of a Qt key (letters and digits as their capitals, arrows 37-40,

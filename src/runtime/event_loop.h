@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "startup/version.h"
+
 namespace lv {
 
 class Form;
@@ -53,7 +55,7 @@ struct ProgramEnded : std::exception {
 // Facts about the running program.
 struct AppInfo {
   std::string title = "Lensvault";
-  int major = 1, minor = 0, revision = 0;
+  int major = kVersionMajor, minor = kVersionMinor, revision = kVersionRevision;
   std::string commandLine;  // the arguments as one text
   bool prevInstance = false;
   std::string exeName = "lensvault";

@@ -10,6 +10,7 @@
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/string_table.h"
+#include "startup/version.h"
 
 namespace lv {
 
@@ -260,8 +261,8 @@ const std::vector<OptionsWindowCaption>& optionsWindowCaptions() {
   // button in the HOME box's caption).
   static const std::vector<OptionsWindowCaption> rows = [] {
     std::vector<OptionsWindowCaption> r;
-    static const std::string englishTitle = "Program Options" + spaces(87) + "Version 7.x.x";
-    static const std::string spanishTitle = "Opciones de programa" + spaces(84) + "Versiones 7.x.x";
+    static const std::string englishTitle = "Program Options" + spaces(87) + "Version " + versionText();
+    static const std::string spanishTitle = "Opciones de programa" + spaces(84) + "Versiones " + versionText();
     r.push_back({nullptr, englishTitle.c_str(), spanishTitle.c_str()});
     r.insert(r.end(), {
         {"Lbl_HelpOptions", "Help with this Options Window (Click for help)", "Ayuda con esta ventana de opciones (haga clic para obtener ayuda)"},
@@ -358,7 +359,7 @@ void Frm_Sightbin::ApplyLanguages() {
     // some entries move or resize controls as they are looked up.
     const std::string text = strings.Translate(LanguageNumber, number);
     switch (row.target) {
-      case Target::MainTitle: setCaption(text); break;
+      case Target::MainTitle: setCaption(withProgramVersion(text)); break;
       case Target::CaptureTitle: st.Frm_Autorefractor.setCaption(text); break;
       case Target::ToolTip:
         if (Control* c = find(row.control)) c->setToolTipText(text);
@@ -412,6 +413,7 @@ void Frm_Sightbin::Chk_Español_Click() {
 void Frm_Sightbin::wireUi() {
   Chk_English.onClick = [this] { Chk_English_Click(); };
   Chk_Español.onClick = [this] { Chk_Español_Click(); };
+  wireMenus();
 }
 
 }  // namespace lv

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace lv {
 namespace {
@@ -51,7 +54,42 @@ TEST_F(InstanceLockTest, MissingCacheFolderIsMadeAndAnUnusablePathLocksNothing) 
   EXPECT_FALSE(nowhere.held());
 }
 
+// Sets or clears one environment variable for a scope.
+class EnvScope {
+ public:
+  EnvScope(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~EnvScope() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(InstanceLockPath, ANamedLockFileWinsAndTwoNamesDoNotBlockEachOther) {
+  const std::string dir = ::testing::TempDir() + "lv_named_" + std::to_string(::getpid()) + "_";
+  {
+    EnvScope named("LENSVAULT_LOCK_FILE", (dir + "demo.lock").c_str());
+    EXPECT_EQ(FlockInstanceLock::defaultPath(), dir + "demo.lock");
+    FlockInstanceLock demo;
+    EXPECT_FALSE(demo.anotherInstanceRunning());
+    EXPECT_EQ(demo.path(), dir + "demo.lock");
+    FlockInstanceLock station(dir + "station.lock");
+    EXPECT_FALSE(station.anotherInstanceRunning());
+    FlockInstanceLock secondDemo;
+    EXPECT_TRUE(secondDemo.anotherInstanceRunning());
+  }
+  fs::remove(dir + "demo.lock");
+  fs::remove(dir + "station.lock");
+  EnvScope empty("LENSVAULT_LOCK_FILE", "");
+  EXPECT_NE(FlockInstanceLock::defaultPath(), "");
+  EXPECT_NE(FlockInstanceLock::defaultPath(), dir + "demo.lock");
+}
+
 TEST(InstanceLockPath, DefaultsToTheRuntimeFolder) {
+  EnvScope unnamed("LENSVAULT_LOCK_FILE", nullptr);
   std::string path = FlockInstanceLock::defaultPath();
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && *runtime)

@@ -314,6 +314,14 @@ bool HeadlessFiles::open(int n, const std::string& path, FileMode mode) {
   return Files::open(n, path, mode);
 }
 
+bool HeadlessFiles::copy(const std::string& from, const std::string& to) {
+  if (!refuseWritesUnder.empty() && to.rfind(refuseWritesUnder, 0) == 0) {
+    setError(70);
+    return false;
+  }
+  return Files::copy(from, to);
+}
+
 bool HeadlessFiles::remove(const std::string& path) {
   if (removeFault && removeFault(path)) {
     setError(70);

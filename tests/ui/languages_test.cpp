@@ -10,6 +10,7 @@
 
 #include "runtime/text.h"
 #include "startup/options_test_support.h"
+#include "startup/version.h"
 #include "ui/languages.h"
 
 namespace lv {
@@ -125,7 +126,7 @@ TEST_F(LanguagesTest, StartupWithSpanishStoredShowsEverythingInSpanish) {
   EXPECT_EQ(main.Chk_BlindRight.toolTipText(), "Haga clic para indicar que el ojo derecho está ciego.");
   EXPECT_EQ(main.Lbl_LeftNrInv.caption(), "Número");
   EXPECT_EQ(main.Lbl_NetworkJournalDown.caption(), "Network Journal no funciona!");
-  EXPECT_EQ(main.caption(), "Lensvault" + spaces(20) + "Misiones de Cuidado Visual" + spaces(20) + "Versión 7.5-11");
+  EXPECT_EQ(main.caption(), "Lensvault" + spaces(20) + "Misiones de Cuidado Visual" + spaces(20) + "Versión " + versionText());
   EXPECT_EQ(st.Frm_Autorefractor.caption().substr(0, 34), "Datos Capturador del Autorefractor");
   // The larger Spanish texts come with their smaller fonts.
   EXPECT_EQ(main.Lbl_LeftCover.fontSize(), 16);
@@ -159,7 +160,7 @@ TEST_F(LanguagesTest, StartupInEnglishShowsTheTableTextsExactly) {
   EXPECT_EQ(po.Lbl_ReaderPower.caption(), "7. Reader Mininum/Maximum power ====================>");
   EXPECT_EQ(po.Chk_Notes.caption(), "Enable Notes" + spaces(5) + "Printout");
   EXPECT_EQ(po.Chk_EnableHome.caption(), "Enable HOME button (   ) on main screen.");
-  EXPECT_EQ(po.caption(), "Program Options" + spaces(87) + "Version 7.x.x");
+  EXPECT_EQ(po.caption(), "Program Options" + spaces(87) + "Version " + versionText());
 }
 
 TEST_F(LanguagesTest, CheckingTheOtherBoxOnTheMainWindowSwitchesEverything) {
@@ -283,7 +284,7 @@ TEST_F(LanguagesTest, OptionsCaptionsChangeOnlyForTheTwoLanguages) {
   main.SetLanguage();
   expectOptionsWindowIn(2);
   EXPECT_EQ(po.Chk_EnableHome.caption(), "Habilite el botón INICIO (  ) en la pantalla principal.");
-  EXPECT_EQ(po.caption(), "Opciones de programa" + spaces(84) + "Versiones 7.x.x");
+  EXPECT_EQ(po.caption(), "Opciones de programa" + spaces(84) + "Versiones " + versionText());
   EXPECT_EQ(po.Chk_Notes.caption(), "Habilitar la impre-" + spaces(3) + "sión de notas");
   EXPECT_EQ(po.Chk_English.caption(), "English");
   EXPECT_EQ(po.Chk_Spanish.caption(), "Español");
