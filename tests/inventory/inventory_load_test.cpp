@@ -191,6 +191,17 @@ TEST_F(InventoryLoadTest, DamagedLinesNeverShiftTheBagsAroundThem) {
       EXPECT_EQ(s.sb.InventoryNr[2], c.middleBag) << c.name;
       EXPECT_DOUBLE_EQ(s.sb.InventorySphereLeft[2], c.middleSphere) << c.name;
     }
+    // The lists show each bag with its own lenses.
+    s.sb.FillInventoryLists();
+    const auto listed = [&](const std::string& bag) {
+      for (int i = 0; i < s.sb.Lst_LeftInventory.listCount(); ++i)
+        if (s.sb.Lst_LeftInventory.list(i).rfind(bag, 0) == 0) return s.sb.Lst_LeftInventory.list(i);
+      return std::string();
+    };
+    EXPECT_EQ(listed("00001").substr(0, 22), "00001 -1.25 -0.50 090 ") << c.name;
+    if (!countLine) {
+      EXPECT_EQ(listed("00003").substr(0, 22), "00003 +2.50 -1.00 180 ") << c.name;
+    }
     if (c.toldLines.empty()) {
       EXPECT_TRUE(s.p.messageBoxes().empty()) << c.name;
     } else {
