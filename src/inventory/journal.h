@@ -64,9 +64,10 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType);
 // The outbox in the data folder, and whether records wait in it.
 std::string networkOutboxPath(Frm_Sightbin& sb);
 bool networkOutboxPending(Frm_Sightbin& sb);
-// Appends the waiting records to the network journal in their order and
-// empties the outbox; true when nothing waits afterwards. Nothing is sent
-// while the network journal is off.
+// Sends the waiting records to the network journal in their order, one at
+// a time, each taken out of the outbox once it is there, so none is ever
+// sent twice; true when nothing waits afterwards. Nothing is sent while the
+// network journal is off, nor while the outbox cannot be changed.
 bool flushNetworkOutbox(Frm_Sightbin& sb);
 // Shows Lbl_NetworkJournalDown while records wait in the outbox.
 void showNetworkOutboxState(Frm_Sightbin& sb);
