@@ -167,6 +167,8 @@ class Frm_Sightbin : public Form {
                            InventoryText18 = positionTable<std::string>(), InventoryText19 = positionTable<std::string>();
   std::vector<std::int32_t> InventoryPersonNr = positionTable<std::int32_t>();
   std::vector<bool> LocationUsed = positionTable<bool>();  // by bag number 1..32000
+  // The position holds a count record, not a pair: never searched or listed.
+  std::vector<bool> CountRecordPosition = positionTable<bool>();
   std::int32_t InventoryCount = 0;
   bool InventoryLoaded = false;
   std::int16_t InventoryFileNum = 0;
