@@ -3,6 +3,7 @@
 // turning a complete message into the patient's prescription (decode, check
 // both eyes, hand over to the entry panel, count down to the automatic
 // search, log the reading).
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -102,12 +103,22 @@ void Frm_Autorefractor::Tmr_CountDataFlow_Timer() {
 
 // ======================================================== one complete message
 
+void Frm_Autorefractor::dropProcessed(std::size_t processed) {
+  buffer.erase(0, std::min(processed, buffer.size()));
+  LastBufferSize = static_cast<std::int32_t>(buffer.size());
+  LastLookSize = 0;
+}
+
 void Frm_Autorefractor::AutoProcessBuffer() {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   EntryError = false;
   Lbl_AutoIncoming.setVisible(false);
   main.RefreshList = true;
 
+  // What has arrived so far is this message. The hand-over can let events
+  // run (a search started by a changed option); bytes of the next message
+  // received meanwhile stay for the next looks.
+  const std::size_t processed = buffer.size();
   const std::string keyword = main.AutoRefractorType;
   if (!dispatched(keyword)) {
     // Only an options file written with a model this program does not know
@@ -144,9 +155,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
       // A reply the device waits for before it goes on, or a message without
       // a reading: it ends here, and the last reading is not handed over again.
       if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
-      buffer.clear();
-      LastBufferSize = 0;
-      LastLookSize = 0;
+      dropProcessed(processed);
       return;
     }
   }
@@ -199,9 +208,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     if (val(main.Txt_Age.text()) != 0) main.Cmd_SetAdd_Click();
   }
 
-  buffer.clear();
-  LastBufferSize = 0;
-  LastLookSize = 0;
+  dropProcessed(processed);
 
   if (EntryError) return;
   if (Chk_AutoEnableAutoSearch.value() == 1 && Lbl_ErrorStatus.caption().find("OK") != std::string::npos)

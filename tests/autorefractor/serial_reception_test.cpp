@@ -258,6 +258,31 @@ TEST_F(ReceptionTest, NoneRevalidatesTheBoxesAsTheyStand) {
   EXPECT_EQ(logLines().size(), 1u);
 }
 
+TEST_F(ReceptionTest, BytesThatArriveWhileAReadingIsHandedOverWaitForTheNextLooks) {
+  startWith("NONE");
+  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
+  // The hand-over can let events run (a search set off by an option); the
+  // device's next reading starts arriving then.
+  bool sent = false;
+  auto axisChanged = main.Txt_Axis_Right.onChange;
+  main.Txt_Axis_Right.onChange = [&] {
+    axisChanged();
+    if (!sent) port.arriveNow("NEXT READING");
+    sent = true;
+  };
+  port.arriveNow("FIRST READING\r\n");
+  ticks(20);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(main.Txt_Axis_Right.text(), "80");
+  EXPECT_EQ(capture.buffer, "NEXT READING");
+  EXPECT_EQ(capture.LastBufferSize, 12);
+  EXPECT_EQ(logLines().size(), 1u);
+  // It is completed and processed like any message.
+  ticks(20);
+  EXPECT_TRUE(capture.buffer.empty());
+  EXPECT_EQ(logLines().size(), 2u);
+}
+
 TEST_F(ReceptionTest, AKeywordOutsideTheTableEndsTheProgram) {
   startWith("NONE");
   // Only an options window that stored an unknown model leads here.
