@@ -22,11 +22,13 @@ namespace {
 constexpr const char* kHandyRef = "MARCONIDEK HANDYREF";
 constexpr char kEot = 4;
 
-// Every keyword a message is processed for, in the order they are compared.
+// Every keyword a message is processed for, in the order they are compared;
+// each but "NONE" has its decoder (model_messages.cpp).
 constexpr std::array<const char*, 13> kDispatchOrder = {
-    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",  "BURTON VELO 20-10",   "SHIN NIPPON 8001",
-    "REICHERT RK600",       "HUMPHREY 597",         "WELCHALLYN SURESIGHT", "MARCONIDEK ARK-20/30",
-    "MARCONIDEK HANDYREF", "TOPCON KR-3000-7000", "CANON RK-2",       "NONE"};
+    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",     "BURTON VELO 20-10",
+    "SHIN NIPPON 8001",     "REICHERT RK600",       "HUMPHREY 597",        "WELCHALLYN SURESIGHT",
+    "MARCONIDEK ARK-20/30", "MARCONIDEK HANDYREF",  "TOPCON KR-3000-7000", "CANON RK-2",
+    "NONE"};
 
 bool dispatched(const std::string& keyword) {
   for (const char* k : kDispatchOrder)
