@@ -5,6 +5,7 @@
 #include <string>
 
 #include "capture_station.h"
+#include "device_messages.h"
 
 namespace lv::test {
 namespace {
@@ -24,22 +25,8 @@ TEST_F(WizardHandOverTest, TheHandOverWaitsForTheWizardsSearches) {
   main.Txt_Sphere_Left.userSetText("-2.00");
   main.Txt_Sphere_Right.userSetText("-2.00");
 
-  // The fixed-column layout: right eye at columns 9, 17, 25, the reading
-  // number at 36, left eye at 45, 53, 61.
-  std::string message(63, ' ');
-  auto put = [&message](int column, const std::string& text) { message.replace(column - 1, text.size(), text); };
-  put(1, "REF");
-  put(9, "-01.25");
-  put(17, "-00.50");
-  put(25, "090");
-  put(36, "007");
-  put(45, "-01.00");
-  put(53, "-00.75");
-  put(61, "085");
-  // The boxes as that layout reads the message.
-  setBoxes({"-01.00", "-00.75", "085"}, {"-01.25", "-00.50", "090"});
   syncToLook();
-  port.arriveNow(message + "\r\n");
+  port.arriveNow(device::retinomax("-01.25", "-00.50", "090", "007", "-01.00", "-00.75", "085"));
 
   // Every search step lets 200 ms pass: the looks fall inside the wizard's
   // opening search.
