@@ -317,7 +317,8 @@ void Frm_Advisor::designEye(bool left) {
   label(e.blindLabel, en(24));
   place(e.restore, f, 1380, 810, 3360, 315);
   e.restore.setCaption(en(23));
-  e.restore.setToolTipText("Click to restore last " + side + " autorefractor reading.");
+  // Only the left eye's restore button has a tooltip of its own.
+  if (left) e.restore.setToolTipText("Click to restore last left autorefractor reading.");
 
   // Correction level (shown with the options' level display) and the hint
   // to add a small cylinder.
