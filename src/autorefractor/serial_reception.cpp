@@ -119,8 +119,8 @@ void Frm_Autorefractor::AutoProcessBuffer() {
   }
 
   if (keyword != kNoAutorefractor) {
-    // The HandyRef's start-up exchange leaves the port closed; each of its
-    // messages opens it again (already open: nothing happens).
+    // A HandyRef message opens the port again should it have been closed
+    // (already open: nothing happens).
     if (keyword == kHandyRef) MSComm1.setPortOpen(true);
     // The decoders read and write 8-bit text, as the device sent it; the
     // boxes show it as Windows-1252.
@@ -130,7 +130,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
       before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
       before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
     }
-    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before);
+    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before, decoderMemory_);
     for (int i = 0; i <= 1; ++i) {
       Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
       Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));

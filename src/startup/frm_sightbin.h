@@ -441,7 +441,7 @@ class Frm_Sightbin : public Form {
   Label Lbl_MatchFlag{*this, "Lbl_MatchFlag"};
   Label Lbl_Recommendation{*this, "Lbl_Recommendation"};
   Label Lbl_HelpMeFindSomething{*this, "Lbl_HelpMeFindSomething"};
-  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};
+  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};  // opens the wizard (wizard/frm_advisor.cpp)
   CommandButton Cmd_Wizard_Help{*this, "Cmd_Wizard_Help"};
   CommandButton Cmd_PrintList{*this, "Cmd_PrintList"};
   Label Lbl_NrToPrint{*this, "Lbl_NrToPrint"};
@@ -768,6 +768,9 @@ class Frm_Sightbin : public Form {
   void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
 
+  // ======================================================== the wizard (wizard/frm_advisor.cpp)
+  void Cmd_RunAdvisor_Click();
+
   // How many searches have run (the tests count them).
   int searchCount() const { return searchCount_; }
 
@@ -797,6 +800,7 @@ class Frm_Sightbin : public Form {
   void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
+  void wireWizard();         // wizard/frm_advisor.cpp
 
   // Empties both eyes' entry boxes and numeric copies (matching/steppers.cpp).
   void ClearPrescriptionEntry();
