@@ -1,5 +1,7 @@
 #include "autorefractor/decoders.h"
 
+#include <utility>
+
 #include "runtime/text.h"
 
 namespace lv {
@@ -106,6 +108,13 @@ Decoded reading(const CaptureTexts& boxes) {
   d.outcome = Decoded::Outcome::Reading;
   d.boxes = boxes;
   return d;
+}
+
+Decoded reading(Eye right, Eye left) {
+  CaptureTexts boxes;
+  boxes.eye[kRight] = std::move(right);
+  boxes.eye[kLeft] = std::move(left);
+  return reading(boxes);
 }
 
 // ---- Retinomax 3 ---------------------------------------------------------
@@ -223,10 +232,8 @@ Decoded decodeRetinomax(const std::string& message) {
 }
 
 Decoded decodeRetinomax3(const std::string& message) {
-  CaptureTexts boxes;
-  boxes.eye[kRight] = retinomax3Eye(message, "RR ");
-  boxes.eye[kLeft] = retinomax3Eye(message, "LR ");
-  return reading(boxes);
+  return reading(retinomax3Eye(message, "RR "),
+                 retinomax3Eye(message, "LR "));
 }
 
 Decoded decodeHumphrey597(const std::string& message) {
@@ -239,10 +246,8 @@ Decoded decodeHumphrey597(const std::string& message) {
 }
 
 Decoded decodeSureSight(const std::string& message) {
-  CaptureTexts boxes;
-  boxes.eye[kRight] = sureSightEye(message, "r");
-  boxes.eye[kLeft] = sureSightEye(message, "l");
-  return reading(boxes);
+  return reading(sureSightEye(message, "r"),
+                 sureSightEye(message, "l"));
 }
 
 Decoded decodeNidek(const std::string& message, const CaptureTexts& kept, NidekModel model) {
@@ -256,10 +261,7 @@ Decoded decodeNidek(const std::string& message, const CaptureTexts& kept, NidekM
   }
   if (!holds(message, "DRM")) return d;  // no data: the last reading must not be handed over again
   const ValueLayout layout{2, 6, 8, 6, 14, model == NidekModel::HandyRef ? AxisStyle::HundredsZero : AxisStyle::Whole};
-  CaptureTexts boxes;
-  boxes.eye[kRight] = labelledValueEye(message, "OR", layout);
-  boxes.eye[kLeft] = labelledValueEye(message, "OL", layout);
-  d = reading(boxes);
+  d = reading(labelledValueEye(message, "OR", layout), labelledValueEye(message, "OL", layout));
   const std::size_t n = position(message, "NO");
   d.readingNr = n == 0 ? "" : cut(message, n + 2, 4);
   return d;
@@ -267,10 +269,8 @@ Decoded decodeNidek(const std::string& message, const CaptureTexts& kept, NidekM
 
 Decoded decodeTopcon(const std::string& message) {
   constexpr ValueLayout layout{2, 6, 9, 5, 15, AxisStyle::Whole};
-  CaptureTexts boxes;
-  boxes.eye[kRight] = labelledValueEye(message, "R", layout);
-  boxes.eye[kLeft] = labelledValueEye(message, "L", layout);
-  return reading(boxes);
+  return reading(labelledValueEye(message, "R", layout),
+                 labelledValueEye(message, "L", layout));
 }
 
 Decoded decodeCanonLine(const std::string& line, const CaptureTexts& kept, CanonTransmission& transmission) {
@@ -309,10 +309,8 @@ Decoded decodeCanonLine(const std::string& line, const CaptureTexts& kept, Canon
 
 Decoded decodeBurtonVelo2010(const std::string& message) {
   constexpr TextLayout layout{7, 14, 22, false};
-  CaptureTexts boxes;
-  boxes.eye[kRight] = textEye(message, "ES-R-R", layout);
-  boxes.eye[kLeft] = textEye(message, "ES-R-L", layout);
-  Decoded d = reading(boxes);
+  Decoded d = reading(textEye(message, "ES-R-R", layout),
+                      textEye(message, "ES-R-L", layout));
   const std::size_t n = position(message, "No");
   d.readingNr = n == 0 ? "" : cut(message, n + 3, 5);
   return d;
@@ -320,10 +318,8 @@ Decoded decodeBurtonVelo2010(const std::string& message) {
 
 Decoded decodeShinNippon8001(const std::string& message) {
   constexpr TextLayout layout{5, 15, 26, true};
-  CaptureTexts boxes;
-  boxes.eye[kRight] = textEye(message, "R S ", layout);
-  boxes.eye[kLeft] = textEye(message, "L S ", layout);
-  return reading(boxes);
+  return reading(textEye(message, "R S ", layout),
+                 textEye(message, "L S ", layout));
 }
 
 Decoded decodeReichertRK600(const std::string& message, const CaptureTexts& kept) {

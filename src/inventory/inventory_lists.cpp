@@ -148,7 +148,7 @@ bool Frm_Sightbin::buildInventoryLists() {
   // 4
   ListedCount = 0;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
-    if (InventoryNr[k] == 0) continue;
+    if (InventoryNr[k] == 0 || CountRecordPosition[k]) continue;
     loop.doEvents();
     showWhileBuilding(*this);
     Txt_Status.setText(" Loading.. 00000");

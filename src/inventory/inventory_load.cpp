@@ -85,11 +85,15 @@ void Frm_Sightbin::Get_Readings() {
     }
     const std::vector<std::string> f = splitFields(body);
     const StockCountKind kind = stockCountKind(f[0]);
+    CountRecordPosition[k] = kind != StockCountKind::None;
     if (kind != StockCountKind::None) {
-      if (static_cast<int>(f.size()) != 1 + stockCountValueFields(kind)) {
+      // A line of the wrong length is as damaged as one out of range.
+      StockCountTarget target;
+      target.outOfRange = true;
+      if (static_cast<int>(f.size()) == 1 + stockCountValueFields(kind)) target = locateStockCount(kind, f.data() + 1);
+      if (target.outOfRange) {
         damaged.push_back(line.number);
       } else {
-        const StockCountTarget target = locateStockCount(kind, f.data() + 1);
         writeStockCount(*this, target);
         if (kind == StockCountKind::Reading && target.found) {
           const TextBox& cell = st.Frm_ReadingGlasses.Txt_NNN(target.readingIndex);
@@ -142,11 +146,11 @@ void Frm_Sightbin::Get_Readings() {
   tellDamagedLines(*this, joinPath(InventoryLocation, "Total_Inventory.txt"), damaged);
 
   // 9: the network journal, which collects every station's records, has the
-  // last word. Each saved prescription is taken once: from the network
-  // journal when it is on, else from the local one.
+  // last word. Each saved prescription enters the unmatched table once,
+  // from whichever journal holds it.
   const bool networkNow = networkJournalEnabled();
-  replayJournal(*this, "LOCAL", !networkNow);
-  if (networkNow) replayJournal(*this, "NETWORK", true);
+  replayJournal(*this, "LOCAL");
+  if (networkNow) replayJournal(*this, "NETWORK");
 
   // 10-11
   st.Frm_LensFrames.ComputeTotalLensFrames(0);

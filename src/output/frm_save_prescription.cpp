@@ -39,8 +39,12 @@ void Frm_SavePrescription::initializeComponent() {
   setControlBox(false);
   setMinButton(false);
   setMaxButton(false);
-  setWidth(6105);
-  setHeight(3045);
+  // The prompt was laid out as a window of 6105 by 3045 twips without a
+  // caption bar. This one has a caption bar and borders, so it is made that
+  // much larger: the explanation at the bottom and the question's right
+  // edge must not be cut off.
+  setWidth(6105 + 270);
+  setHeight(3045 + 450);
 
   Lbl_SavePrescription.move(240, 120, 5895, 855);
   Lbl_SavePrescription.setWordWrap(true);
@@ -188,8 +192,19 @@ void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
   if (replayStillToCome) return;
 
   // 6-8. A full table takes no more entries; the line in the journal
-  // keeps the prescription all the same.
-  if (MeasurementsSaved >= kMaxUnmatched) return;
+  // keeps the prescription all the same, and the operator learns why the
+  // count stands still.
+  if (MeasurementsSaved >= kMaxUnmatched) {
+    const std::string most = std::to_string(kMaxUnmatched);
+    platform().loop().msgBox(
+        LanguageNumber == 2
+            ? "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene " + most +
+                  " y no la muestra en el informe ni en la exportación."
+            : "The prescription was saved in the journal, but the list of unmatched prescriptions already holds " +
+                  most + " and does not show it in the report or the export.",
+        mb::Exclamation);
+    return;
+  }
   const int m = ++MeasurementsSaved;
   Txt_UnmatchedCount.setText(str(MeasurementsSaved));
   UnMatchedSphereLeft[m] = val(Txt_Sphere_Left.text());

@@ -29,7 +29,9 @@ void Frm_Sightbin::initializeComponent() {
   wireOutput();
   wireReports();
   wireAutorefractor();
+  wireHandyRef();
   wireUi();
+  wireWizard();
 }
 
 void Frm_Sightbin::wireStartup() {
@@ -88,6 +90,7 @@ void Frm_Sightbin::Form_Load() {
   // 6
   PublicMaximumLocations = 32000;
   MeasurementsSaved = 0;
+  UnmatchedTaken.clear();
   SavePrescriptionYesNo = true;
   SavePrescriptionASK = true;
   SkipSearch = false;

@@ -13,6 +13,8 @@
 //   ui/            languages, menus, help
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,7 @@ class Frm_Sightbin : public Form {
   double RightToleranceMultiplier = 0;
   bool JumpBack = false;
   std::int16_t RecEotFlag = 0;
+  bool TimeupFlag = false;  // the HandyRef exchange's current wait has run out
   bool ManualEntryFlag = false;
   bool FileEntryFlag = false;
   std::int16_t ReaderCount = 0;
@@ -164,6 +167,8 @@ class Frm_Sightbin : public Form {
                            InventoryText18 = positionTable<std::string>(), InventoryText19 = positionTable<std::string>();
   std::vector<std::int32_t> InventoryPersonNr = positionTable<std::int32_t>();
   std::vector<bool> LocationUsed = positionTable<bool>();  // by bag number 1..32000
+  // The position holds a count record, not a pair: never searched or listed.
+  std::vector<bool> CountRecordPosition = positionTable<bool>();
   std::int32_t InventoryCount = 0;
   bool InventoryLoaded = false;
   std::int16_t InventoryFileNum = 0;
@@ -179,6 +184,9 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Records at the head of the network outbox that are already on the share
+  // but could not be taken out of it: never sent again.
+  int NetworkOutboxSent = 0;
   // Files whose damaged lines the operator has been told of in this run.
   std::vector<std::string> DamagedLinesTold;
 
@@ -215,6 +223,10 @@ class Frm_Sightbin : public Form {
   std::vector<double> UnMatchedSphereRight = unmatchedTable(), UnMatchedCylinderRight = unmatchedTable(),
                       UnMatchedAxisRight = unmatchedTable(), UnMatchedNetPowerRight = unmatchedTable(),
                       UnMatchedSphereEquRight = unmatchedTable();
+
+  // How often each saved prescription (its ten field texts) stands in the
+  // table: a journal adds a prescription only beyond that (inventory/).
+  std::map<std::string, int> UnmatchedTaken;
 
   // Readers lists, 1..32000.
   std::vector<std::int32_t> ReaderLocation, ReaderRecord;
@@ -431,7 +443,7 @@ class Frm_Sightbin : public Form {
   Label Lbl_MatchFlag{*this, "Lbl_MatchFlag"};
   Label Lbl_Recommendation{*this, "Lbl_Recommendation"};
   Label Lbl_HelpMeFindSomething{*this, "Lbl_HelpMeFindSomething"};
-  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};
+  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};  // opens the wizard (wizard/frm_advisor.cpp)
   CommandButton Cmd_Wizard_Help{*this, "Cmd_Wizard_Help"};
   CommandButton Cmd_PrintList{*this, "Cmd_PrintList"};
   Label Lbl_NrToPrint{*this, "Lbl_NrToPrint"};
@@ -737,7 +749,10 @@ class Frm_Sightbin : public Form {
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
-  void SendInitString();            // device exchange of one autorefractor model
+  // The HandyRef start-up exchange and its one-shot timer
+  // (autorefractor/handyref_exchange.cpp).
+  void SendInitString();
+  void Tmr_HandyRef_Timer();
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
   // The language pair of this window (ui/languages.cpp).
@@ -754,6 +769,9 @@ class Frm_Sightbin : public Form {
   void LoadPreviousAutorefractorMeasurements_Click();  // the readings list
   void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
+
+  // ======================================================== the wizard (wizard/frm_advisor.cpp)
+  void Cmd_RunAdvisor_Click();
 
   // How many searches have run (the tests count them).
   int searchCount() const { return searchCount_; }
@@ -775,10 +793,16 @@ class Frm_Sightbin : public Form {
   void wireOutput();
   void wireReports();        // output/reports.cpp
   void wireAutorefractor();
+  void wireHandyRef();       // autorefractor/handyref_exchange.cpp
+  // The HandyRef exchange's waits (autorefractor/handyref_exchange.cpp).
+  void armHandyRefTimer(int ms);
+  bool waitForHandyRef(const std::function<bool()>& done);
+  bool handyRefExchangeRunning_ = false;
   void wireUi();
   void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
+  void wireWizard();         // wizard/frm_advisor.cpp
 
   // Empties both eyes' entry boxes and numeric copies (matching/steppers.cpp).
   void ClearPrescriptionEntry();

@@ -5,8 +5,6 @@
 
 namespace lv {
 
-// -- autorefractor: the device exchange does nothing yet
-void Frm_Sightbin::SendInitString() {}
 // The menu commands of the readings list and practice play: their windows'
 // menu steps, until their own subsystems bring the rest.
 void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
@@ -16,11 +14,5 @@ void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
   readings.Showing = false;
 }
 void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
-
-// -- the wizard: its design and handlers come with its subsystem; only what
-// other windows use of it is here
-Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
-void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
-void Frm_Advisor::Chk_OrvaneOverCylinder50_Click() {}
 
 }  // namespace lv

@@ -1,6 +1,7 @@
 #include "ui/frm_check_for_updates.h"
 
 #include "startup/station.h"
+#include "startup/version.h"
 
 namespace lv {
 
@@ -19,10 +20,6 @@ void boldLabel(Label& l, int left, int top, int width) {
 }
 
 }  // namespace
-
-std::string versionText(int major, int minor, int revision) {
-  return std::to_string(major) + "." + std::to_string(minor) + "-" + std::to_string(revision);
-}
 
 Frm_CheckForUpdates::Frm_CheckForUpdates(Station& station)
     : Form(station.platform().loop(), "Frm_CheckForUpdates"), station_(station) {}

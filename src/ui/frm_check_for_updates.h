@@ -10,9 +10,6 @@ namespace lv {
 
 class Station;
 
-// "7.6-6" for major 7, minor 6, revision 6: plain whole numbers, no blanks.
-std::string versionText(int major, int minor, int revision);
-
 class Frm_CheckForUpdates : public Form {
  public:
   explicit Frm_CheckForUpdates(Station& station);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "output/golden.h"
@@ -566,6 +567,9 @@ class PickListStation : public ::testing::Test {
   PickListStation() {
     main.EyevaultFlag = true;
     main.load();
+    // A search started by a check box loads the inventory from here.
+    main.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(main.InventoryLocation);
     main.LanguageNumber = 1;
     p.headlessClock().set(DateTime{2026, 12, 17, 14, 5, 9});
   }

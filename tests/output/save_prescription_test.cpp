@@ -94,6 +94,7 @@ TEST_F(SavePrescriptionTest, YesWritesTheJournalLineAndTheTableEntry) {
 
   // After a restart the replayed entry holds the axis as the journal has it.
   sb.MeasurementsSaved = 0;
+  sb.UnmatchedTaken.clear();
   sb.InventoryLoaded = false;
   sb.Get_Readings();
   EXPECT_EQ(sb.MeasurementsSaved, 1);
@@ -193,7 +194,9 @@ TEST_F(SavePrescriptionTest, AJournalThatCannotBeWrittenLeavesTheCountAndTellsTh
   EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 1");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], 0);
   ASSERT_EQ(p.messageBoxes().size(), 1u);
-  EXPECT_NE(p.messageBoxes()[0].text.find("NOT saved"), std::string::npos) << p.messageBoxes()[0].text;
+  // With no network journal the record is saved nowhere, and the operator is
+  // told to write it down.
+  EXPECT_NE(p.messageBoxes()[0].text.find("saved NOWHERE"), std::string::npos) << p.messageBoxes()[0].text;
   EXPECT_EQ(journal().find("-4.00"), std::string::npos);
 }
 
@@ -203,6 +206,20 @@ TEST_F(SavePrescriptionTest, TheCountBoxShowsZeroBeforeAnySave) {
   station.Frm_Sightbin.EyevaultFlag = true;
   station.Frm_Sightbin.load();
   EXPECT_EQ(station.Frm_Sightbin.Txt_UnmatchedCount.text(), "0");
+}
+
+// The window has a caption bar: every control, the explanation at the
+// bottom included, must still lie inside what the window shows.
+TEST_F(SavePrescriptionTest, EveryControlOfThePromptLiesInsideItsWindow) {
+  prompt.load();
+  ASSERT_FALSE(prompt.controls().empty());
+  for (const Control* c : prompt.controls()) {
+    SCOPED_TRACE(c->name());
+    EXPECT_GE(c->left(), 0);
+    EXPECT_GE(c->top(), 0);
+    EXPECT_LE(c->left() + c->width(), prompt.scaleWidth());
+    EXPECT_LE(c->top() + c->height(), prompt.scaleHeight());
+  }
 }
 
 TEST_F(SavePrescriptionTest, DoNotAskThenNoDropsThisSaveAndAssumesYesAfter) {
@@ -267,6 +284,10 @@ TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
   EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2000");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -1.25);
   EXPECT_NE(journal().find("Measurement,-3.00,,,,,,,,,\r\n"), std::string::npos);
+  ASSERT_EQ(p.messageBoxes().size(), 1u);  // why the count stands still
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "The prescription was saved in the journal, but the list of unmatched prescriptions already holds 2000 "
+            "and does not show it in the report or the export.");
 }
 
 TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {

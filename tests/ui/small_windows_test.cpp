@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "startup/version.h"
 #include "ui/frm_check_for_updates.h"
 #include "ui/ui_station.h"
 
@@ -76,6 +77,18 @@ TEST(Version, TheVersionIsThreePlainNumbers) {
   for (const Case& c : {Case{7, 6, 6, "7.6-6"}, Case{7, 5, 11, "7.5-11"}, Case{10, 0, 12, "10.0-12"},
                         Case{0, 0, 0, "0.0-0"}})
     EXPECT_EQ(versionText(c.major, c.minor, c.revision), c.text);
+}
+
+TEST(Version, ShowsTheOneVersionOfTheBuild) {
+  UiStation s;
+  ASSERT_TRUE(s.startIn(1));
+  std::string shown;
+  s.p.headless().onModalOnce("Frm_CheckForUpdates", [&](Form&) {
+    shown = s.st.Frm_CheckForUpdates.Lbl_CurVers.caption();
+    s.st.Frm_CheckForUpdates.Cmd_Exit.userClick();
+  });
+  s.main.UpdateProgram.userClick();
+  EXPECT_EQ(shown, versionText());
 }
 
 TEST(Version, FollowsTheLanguageAtEveryShowingAndShowsTheRunningVersion) {
