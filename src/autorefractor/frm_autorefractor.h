@@ -105,6 +105,7 @@ class Frm_Autorefractor : public Form {
 
  private:
   void designLayout();
+  void okLayout();
   // Wires the confidence boxes (frm_autorefractor_confidence.cpp).
   void wireConfidence();
   void Cmd_AutoClearAll_Click();

@@ -170,29 +170,35 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     showAccepted();
 
   if (!EntryError) {
-    // The axis 180 is the same meridian as 0, which the entry panel uses.
-    auto axisOf = [this](int i) -> const std::string& {
-      if (val(Txt_AutoAxis(i).text()) == 180) Txt_AutoAxis(i).setText("0");
-      return Txt_AutoAxis(i).text();
+    // Each eye in turn, left first, into the entry panel.
+    struct Eye {
+      void (Frm_Sightbin::*resetCutBack)();
+      TextBox &sphere, &cylinder, &axis, &confidence;
+      void (Frm_Sightbin::*sphereChange)();
+      void (Frm_Sightbin::*cylinderChange)();
+      void (Frm_Sightbin::*axisChange)();
     };
-    main.Cmd_LeftResetCutBack_Click();
-    main.Txt_Sphere_Left.setText(Txt_AutoSphere(0).text());
-    main.Txt_Cylinder_Left.setText(Txt_AutoCylinder(0).text());
-    main.Txt_Axis_Left.setText(axisOf(0));
-    main.Txt_LeftConfidenceValue.setText("10");
-    // Again by hand: a box that already held the text ran nothing.
-    main.Txt_Sphere_Left_Change();
-    main.Txt_Cylinder_Left_Change();
-    main.Txt_axis_left_Change();
-
-    main.Cmd_RightResetCutBack_Click();
-    main.Txt_Sphere_Right.setText(Txt_AutoSphere(1).text());
-    main.Txt_Cylinder_Right.setText(Txt_AutoCylinder(1).text());
-    main.Txt_Axis_Right.setText(axisOf(1));
-    main.Txt_RightConfidenceValue.setText("10");
-    main.Txt_Sphere_Right_Change();
-    main.Txt_Cylinder_Right_Change();
-    main.Txt_Axis_Right_Change();
+    const Eye eyes[2] = {
+        {&Frm_Sightbin::Cmd_LeftResetCutBack_Click, main.Txt_Sphere_Left, main.Txt_Cylinder_Left, main.Txt_Axis_Left,
+         main.Txt_LeftConfidenceValue, &Frm_Sightbin::Txt_Sphere_Left_Change, &Frm_Sightbin::Txt_Cylinder_Left_Change,
+         &Frm_Sightbin::Txt_axis_left_Change},
+        {&Frm_Sightbin::Cmd_RightResetCutBack_Click, main.Txt_Sphere_Right, main.Txt_Cylinder_Right,
+         main.Txt_Axis_Right, main.Txt_RightConfidenceValue, &Frm_Sightbin::Txt_Sphere_Right_Change,
+         &Frm_Sightbin::Txt_Cylinder_Right_Change, &Frm_Sightbin::Txt_Axis_Right_Change}};
+    for (int i = 0; i <= 1; ++i) {
+      const Eye& e = eyes[i];
+      (main.*e.resetCutBack)();
+      e.sphere.setText(Txt_AutoSphere(i).text());
+      e.cylinder.setText(Txt_AutoCylinder(i).text());
+      // The axis 180 is the same meridian as 0, which the entry panel uses.
+      if (val(Txt_AutoAxis(i).text()) == 180) Txt_AutoAxis(i).setText("0");
+      e.axis.setText(Txt_AutoAxis(i).text());
+      e.confidence.setText("10");
+      // Again by hand: a box that already held the text ran nothing.
+      (main.*e.sphereChange)();
+      (main.*e.cylinderChange)();
+      (main.*e.axisChange)();
+    }
 
     if (val(main.Txt_Age.text()) != 0) main.Cmd_SetAdd_Click();
   }
