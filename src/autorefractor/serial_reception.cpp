@@ -84,6 +84,10 @@ void Frm_Autorefractor::Tmr_CountDataFlow_Timer() {
   }
 
   if (ClockTimer < quietPeriodTicks(main.AutoRefractorType)) return;
+  // While a wizard reaction changes the prescription step by step (its
+  // searches let this timer run), a reading must not be handed over under
+  // it: the look waits for the first tick after the wizard is done.
+  if (station_.Frm_Advisor.seriesRunning()) return;
   // A look: compare the buffer with what the previous look saw.
   ClockTimer = 0;
   SecondTimer += 2;

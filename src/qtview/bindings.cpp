@@ -563,6 +563,8 @@ class CheckBoxBinding : public Binding {
  public:
   CheckBoxBinding(FormWindow& w, CheckBox& c) : Binding(w, c), c_(c) {
     box_ = new QCheckBox(w.content());
+    // Its back colour fills it (a button's background role would not).
+    box_->setBackgroundRole(QPalette::Window);
     box_->setTristate(true);  // value 2 shows grayed
     setWidget(box_);
     QObject::connect(box_, &QCheckBox::clicked, [this] {
@@ -591,8 +593,11 @@ class CheckBoxBinding : public Binding {
     fitCaption(box_, qs(c_.caption()), c_.font(), 20);
     // A box made tall enough for more lines shows a long caption wrapped at
     // its blanks, as the desktop's check boxes do.
+    // The room is what its container leaves visible of it.
     QFontMetrics fm(toQFont(c_.font()));
-    const int room = box_->width() - 20;
+    const QWidget* parent = box_->parentWidget();
+    const int shown = parent ? std::min(box_->width(), parent->width() - box_->x()) : box_->width();
+    const int room = shown - 20;
     if (box_->height() >= 2 * fm.lineSpacing() && fm.horizontalAdvance(QString(qs(c_.caption())).remove('&')) > room) {
       box_->setFont(toQFont(c_.font()));
       box_->setText(wrapAtBlanks(qs(c_.caption()), fm, room));
@@ -614,6 +619,7 @@ class OptionBinding : public Binding {
  public:
   OptionBinding(FormWindow& w, OptionButton& o) : Binding(w, o), o_(o) {
     radio_ = new QRadioButton(w.content());
+    radio_->setBackgroundRole(QPalette::Window);
     radio_->setAutoExclusive(false);  // the model keeps options exclusive per container
     setWidget(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, [this] {

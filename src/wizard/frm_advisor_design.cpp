@@ -164,17 +164,17 @@ void Frm_Advisor::design() {
   Txt_Worst.setForeColor(kWhite);
 
   // ---------------------------------------------------------------- status and practice row
-  place(Lbl_Age, 60, 2400, 1260, 255);
+  place(Lbl_Age, 60, 2400, 1560, 255);
   label(Lbl_Age, en(14), 1);
-  place(Txt_Age, 1380, 2340, 600, 315);
+  place(Txt_Age, 1680, 2340, 600, 315);
   readOnly(Txt_Age);
   Txt_Age.setAlignment(2);
-  place(Lbl_Status, 2100, 2400, 900, 255);
+  place(Lbl_Status, 2340, 2400, 780, 255);
   label(Lbl_Status, en(15), 1);
-  place(Txt_Found, 3060, 2340, 2100, 315);
+  place(Txt_Found, 3180, 2340, 2040, 315);
   readOnly(Txt_Found);
   Txt_Found.setFontBold(true);
-  place(Lbl_Search_Auto, 5340, 2310, 2940, 435);
+  place(Lbl_Search_Auto, 5400, 2310, 2940, 435);
   label(Lbl_Search_Auto, en(16));
   Lbl_Search_Auto.setWordWrap(true);
   Lbl_Search_Auto.setForeColor(kBlueText);
@@ -317,7 +317,8 @@ void Frm_Advisor::designEye(bool left) {
   label(e.blindLabel, en(24));
   place(e.restore, f, 1380, 810, 3360, 315);
   e.restore.setCaption(en(23));
-  e.restore.setToolTipText("Click to restore last " + side + " autorefractor reading.");
+  // Only the left eye's restore button has a tooltip of its own.
+  if (left) e.restore.setToolTipText("Click to restore last left autorefractor reading.");
 
   // Correction level (shown with the options' level display) and the hint
   // to add a small cylinder.

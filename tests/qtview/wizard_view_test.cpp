@@ -72,11 +72,27 @@ TEST_P(WizardViewTest, ShowsBothEyeFramesInTheMainWindowsOrder) {
   const int leftX = window->widget(wizard.Frm_Left)->mapTo(window.get(), QPoint(0, 0)).x();
   const int rightX = window->widget(wizard.Frm_Right)->mapTo(window.get(), QPoint(0, 0)).x();
   EXPECT_EQ(leftX < rightX, leftFirst);
+  // The options show the colour of the multiplier in force.
+  QWidget* option = window->widget(wizard.Opt_Left1);
+  EXPECT_EQ(option->grab().toImage().pixelColor(option->width() - 2, 2), QColor(0, 255, 255));
   save(leftFirst ? "wizard_left_first.png" : "wizard_right_first.png");
   if (leftFirst) {
     wizard.Cmd_Help.userClick();
     save("wizard_help.png");
   }
+}
+
+// In Spanish, with case 4 offered for the left eye.
+TEST_P(WizardViewTest, ShowsTheSpanishCaptions) {
+  if (!GetParam()) return;
+  Frm_Sightbin& sb = st.Frm_Sightbin;
+  st.Frm_ProgramOptions.Chk_Spanish.setValue(1);
+  ASSERT_EQ(sb.LanguageNumber, 2);
+  sb.Txt_Sphere_Left.setText("-1.00");
+  sb.Txt_Cylinder_Left.setText("-2.00");
+  st.Frm_Advisor.Form_Activate();
+  EXPECT_TRUE(st.Frm_Advisor.Chk_Case4_Left.visible());
+  save("wizard_spanish.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EyeOrders, WizardViewTest, ::testing::Bool());

@@ -163,6 +163,20 @@ TEST_F(WizardControls, RestoreBringsBackTheReadingOrTheTextsSavedAtOpening) {
   EXPECT_EQ(wizard.SaveLeftSphere, "-3.00");
 }
 
+TEST_F(WizardControls, ThePracticeArrowsRunTheMainWindowsAndRebuildTheWizard) {
+  prescribe(true, "-1.00", "", "");
+  // The main window's arrow loads the next practice person.
+  main.Img_Forward.onClick = [this] { prescribe(true, "-3.00", "-2.00", "90"); };
+  openWizard([&] {
+    wizard.Img_Forward.setVisible(true);
+    wizard.Txt_GuideMe.setText("");
+    wizard.Img_Forward.userClick();
+    EXPECT_EQ(wizard.Txt_Sphere_Left.text(), "-3.00");
+    EXPECT_TRUE(wizard.Chk_Case3_Left.visible());
+    EXPECT_FALSE(wizard.Txt_GuideMe.text().empty());  // the activation ran again
+  });
+}
+
 TEST_F(WizardControls, PrintListPrintsThePickListOfTheMainWindow) {
   prescribe(true, "-1.00", "", "");
   openWizard([&] { wizard.Cmd_Print.userClick(); });

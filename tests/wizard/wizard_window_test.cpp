@@ -168,6 +168,34 @@ TEST_F(WizardWindow, TheBoxesMirrorTheMainWindowsEyeAndTheHintForACylinder) {
   });
 }
 
+TEST_F(WizardWindow, ControlsCarryTheirFixedTooltips) {
+  struct Case {
+    const Control& control;
+    std::string tip;
+  } cases[] = {
+      {wizard.Opt_Left15, "Multiply left eye deviation (to make the list) by 1.5"},
+      {wizard.Opt_Left25, ""},
+      {wizard.Opt_Right25, "Multiply right eye deviation (to make the list) by 2.5."},
+      {wizard.Lbl_RightTolerance, "This multiplies the current right eye deviation (to make the list) by 1, 1.5 & 2"},
+      {wizard.Cmd_RestoreLeft, "Click to restore last left autorefractor reading."},
+      {wizard.Cmd_RestoreRight, ""},
+      {wizard.Txt_Cylinder_Left, "Left eye cylinder reading entered or calculated.  DOUBLE CLICK to clear Cyl and Axis."},
+      {wizard.Txt_Cylinder_Right, ""},
+      {wizard.Chk_Case3_Left, ""},
+      {wizard.Chk_Case4_Right, "Select this case & cylinder is cut up to 1/2 for the maximum number of matches."},
+      {wizard.Chk_BlindRight, "Click this to indicate that the patients right eye is blind.   Number of matches will be "
+                              "very high matching only one eye."},
+      {wizard.Cmd_CylinderRightDown, "Click to add -.25 or subtract .25 from Cylinder."},
+      {wizard.Cmd_AddLeftUp, ""},
+      {wizard.Chk_OrvaneOverCylinder50, ""},
+      {wizard.Img_Backwards, "Click to decrement the person number by 1."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.control.toolTipText(), c.tip) << c.control.name();
+  openWizard();
+  EXPECT_EQ(wizard.Cmd_Search.toolTipText(), t(467));
+  EXPECT_EQ(wizard.Cmd_Exit.toolTipText(), t(469));
+}
+
 TEST_F(WizardWindow, TheFoundBoxShowsTheLastSearch) {
   addPair(1, {-1.00, 0, 0}, {-1.00, 0, 0});
   addPair(2, {-1.25, 0, 0}, {-1.00, 0, 0});
