@@ -471,19 +471,53 @@ void trackMouseButton(QWidget* viewport, bool& mouseDown, bool& suppressClick) {
   });
 }
 
-// A caption a little wider than its box is shown in a slightly smaller font
-// (down to four fifths of the design size) rather than cut off: Spanish texts
-// are longer than the widths the windows were designed with.
+// Breaks a caption at its blanks into lines no wider than room ("&" marks
+// are not counted); a caption that fits stays one line.
+QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
+  auto width = [&](const QString& t) { return fm.horizontalAdvance(QString(t).remove('&')); };
+  if (room <= 0 || width(caption) <= room) return caption;
+  QString text, line;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    QString tryLine = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && width(tryLine) > room) {
+      text += (text.isEmpty() ? "" : "\n") + line;
+      line = word;
+    } else {
+      line = tryLine;
+    }
+  }
+  if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
+  return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove('&')));
+  return w;
+}
+
+// A caption wider than its box wraps at its blanks when the box has room for
+// the lines; only then, as the last resort, it is shown in a slightly smaller
+// font (down to four fifths of the design size) rather than cut off.
+QString fitText(const QString& caption, QFont& font, int room, int roomHeight) {
+  const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+  QString text = caption;
+  for (double size = design; size >= design * 0.8; size -= 0.25) {
+    font.setPointSizeF(size);
+    QFontMetrics fm(font);
+    text = wrapCaption(caption, fm, room);
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    if (room <= 0 || (widestLine(fm, text) <= room && (lines - 1) * fm.lineSpacing() + fm.height() <= roomHeight))
+      break;
+  }
+  return text;
+}
+
 void fitCaption(QAbstractButton* w, const QString& text, const FontSpec& face, int indicatorPx) {
   QFont font = toQFont(face);
-  const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-  const int room = w->width() - indicatorPx;
-  for (double size = design; room > 0 && size >= design * 0.8; size -= 0.25) {
-    font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(QString(text).remove('&')) <= room) break;
-  }
+  const QString shown = fitText(text, font, w->width() - indicatorPx, w->height());
   w->setFont(font);
-  w->setText(text);
+  w->setText(shown);
 }
 
 // ---------------------------------------------------------------- CheckBox
@@ -584,35 +618,10 @@ class ButtonBinding : public Binding {
     // "&" stays the access key; a caption wider than the button wraps at its
     // blanks, as the desktop's buttons do, in a slightly smaller font when the
     // lines would not fit the button's height.
-    QString caption = qs(b_.caption());
     QFont font = toQFont(b_.font());
-    const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    const int room = button_->width() - 8;
-    QString text = caption;
-    for (double size = design; size >= design * 0.8; size -= 0.25) {
-      font.setPointSizeF(size);
-      QFontMetrics fm(font);
-      text = wrapCaption(caption, fm, room);
-      int lines = static_cast<int>(text.count('\n')) + 1;
-      if (room <= 0 || lines * fm.lineSpacing() <= button_->height() - 4) break;
-    }
+    const QString text = fitText(qs(b_.caption()), font, button_->width() - 8, button_->height() - 4);
     button_->setFont(font);
     button_->setText(text);
-  }
-  static QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
-    if (room <= 0 || fm.horizontalAdvance(caption) <= room) return caption;
-    QString text, line;
-    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
-      QString tryLine = line.isEmpty() ? word : line + ' ' + word;
-      if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
-        text += (text.isEmpty() ? "" : "\n") + line;
-        line = word;
-      } else {
-        line = tryLine;
-      }
-    }
-    if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
-    return text;
   }
   void syncColors() override {
     // Only a graphical button shows its back colour.

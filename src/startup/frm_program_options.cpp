@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/version.h"
+#include "ui/languages.h"
 
 namespace lv {
 
@@ -195,7 +196,7 @@ void Frm_ProgramOptions::designLayout() {
     top += 260;
   }
   // The small red square inside the HOME caption's blank parentheses.
-  place(Cmd_Sample, general, 2300, Chk_EnableHome.top() + 30, 135, 195);
+  place(Cmd_Sample, general, kSampleButtonLeftEnglish, Chk_EnableHome.top() + 30, 135, 195);
   Cmd_Sample.setStyle(1);
   Cmd_Sample.setBackColor(kRed);
   Cmd_Sample.setTabStop(false);
