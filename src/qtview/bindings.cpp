@@ -471,6 +471,39 @@ void trackMouseButton(QWidget* viewport, bool& mouseDown, bool& suppressClick) {
   });
 }
 
+// Marks, while the view handles it, a key that moves an item view's current
+// item, so only such a move (or the mouse) counts as the person's choice; the
+// current item Qt sets when focus arrives is no choice, and is taken back.
+void trackNavigationKeys(QAbstractItemView* view, bool& keyMove, bool& syncing, std::function<bool()> hasChoice) {
+  new Filter(view, [view, &keyMove, &syncing, hasChoice](QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+      switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+          keyMove = true;
+          QMetaObject::invokeMethod(view, [&keyMove] { keyMove = false; }, Qt::QueuedConnection);
+          break;
+        default: break;
+      }
+    } else if (e->type() == QEvent::FocusIn) {
+      QPointer<QAbstractItemView> v(view);
+      QMetaObject::invokeMethod(view, [v, &syncing, hasChoice] {
+        if (!v || hasChoice()) return;
+        syncing = true;
+        v->selectionModel()->clearCurrentIndex();
+        syncing = false;
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  });
+}
+
 // Breaks a caption at its blanks into lines no wider than room ("&" marks
 // are not counted); a caption that fits stays one line.
 QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
@@ -696,7 +729,7 @@ class ListBoxBinding : public Binding {
     // Keys that move the selection (arrows, Page Down, ...) select like a click.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& cur, const QModelIndex&) {
-                       if (syncing_ || mouseDown_ || !cur.isValid()) return;
+                       if (syncing_ || mouseDown_ || !keyMove_ || !cur.isValid()) return;
                        int row = cur.row();
                        if (run([this, row] { lb_.userClick(row); }) && live()) syncSelection();
                      });
@@ -705,6 +738,7 @@ class ListBoxBinding : public Binding {
       run([this, v] { lb_.userScroll(v); });
     });
     trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
+    trackNavigationKeys(view_, keyMove_, syncing_, [this] { return live() && lb_.listIndex() >= 0; });
   }
   void detach() override { model_->kill(); }
 
@@ -761,7 +795,7 @@ class ListBoxBinding : public Binding {
   ListBox& lb_;
   QListView* view_;
   LineModel* model_;
-  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false;
+  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, keyMove_ = false;
 };
 
 // ---------------------------------------------------------------- ComboBox
@@ -865,7 +899,7 @@ class GridBinding : public Binding {
     // Moving the current cell with the keys moves the grid's.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& cur, const QModelIndex&) {
-                       if (syncing_ || mouseDown_ || !cur.isValid()) return;
+                       if (syncing_ || mouseDown_ || !keyMove_ || !cur.isValid()) return;
                        int r = cur.row(), c = cur.column();
                        if (run([this, r, c] {
                              g_.setRow(r);
@@ -883,6 +917,8 @@ class GridBinding : public Binding {
       run([this, top] { g_.userScroll(top); });
     });
     trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
+    // The grid always has a current cell: focus arriving keeps the one shown.
+    trackNavigationKeys(view_, keyMove_, syncing_, [] { return true; });
   }
   void detach() override { model_->kill(); }
 
@@ -941,7 +977,7 @@ class GridBinding : public Binding {
   Grid& g_;
   QTableView* view_;
   GridModel* model_;
-  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, pending_ = false;
+  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, pending_ = false, keyMove_ = false;
 };
 
 // ---------------------------------------------------------------- Image

@@ -1,7 +1,9 @@
 #include "qtview/form_window.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,10 +217,32 @@ void FormWindow::pressDefaultButton(bool cancel) {
   }
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool escape = e->key() == Qt::Key_Escape;
+  if ((enter || escape) && e->modifiers() == Qt::NoModifier && live()) {
+    // A focused button takes Return itself, as a desktop dialog's does.
+    if (enter)
+      if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+      }
+    loop_.dispatch([this, escape] { pressDefaultButton(escape); });
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The model decides: its unload hides the window; a cancelled unload keeps it.
   e->ignore();
-  if (!live() || !form_.controlBox()) return;
+  if (!live()) return;
+  // A window designed without a close box may still get one from the desktop;
+  // closing it then does what its cancel button does (nothing without one).
+  if (!form_.controlBox()) {
+    loop_.dispatch([this] { pressDefaultButton(true); });
+    return;
+  }
   loop_.dispatch([this] { form_.userClose(); });
 }
 

@@ -56,6 +56,9 @@ class FormWindow : public QWidget, public FormView {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Return and Escape that no control took press the default and the
+  // cancel button.
+  void keyPressEvent(QKeyEvent* e) override;
   // Tab and Shift+Tab: the chain follows the controls' tab places as they
   // are now (code may change them while the window is shown).
   bool focusNextPrevChild(bool next) override;
