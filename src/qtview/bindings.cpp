@@ -143,6 +143,17 @@ class GridModel : public QAbstractTableModel {
       default: return {};
     }
   }
+  // One fixed row is shown as the header, which stays in view while the
+  // data scrolls.
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (dead_ || o != Qt::Horizontal || !g_.form().isLoaded() || g_.fixedRows() != 1 || section >= cols_) return {};
+    switch (role) {
+      case Qt::DisplayRole: return qs(g_.textMatrix(0, section));
+      case Qt::BackgroundRole: return QBrush(QColor(0xF0, 0xF0, 0xF0).darker(108));
+      case Qt::TextAlignmentRole: return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+      default: return {};
+    }
+  }
   // Brings the shape and the cells in line with the grid.
   void refresh() {
     if (dead_) return;
@@ -155,6 +166,7 @@ class GridModel : public QAbstractTableModel {
       endResetModel();
     } else if (rows_ > 0 && cols_ > 0) {
       emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+      emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
     }
   }
   void kill() { dead_ = true; }
@@ -908,12 +920,17 @@ class GridBinding : public Binding {
                            live())
                          syncCurrent();
                      });
-    // The view scrolls its fixed rows away with the others: the first row it
-    // shows, counted past the fixed rows, is the grid's top row, so cell
-    // positions computed by the model match what is on the screen.
+    // The first data row in view is the grid's top row, so cell positions
+    // computed by the model match what is on the screen. With one fixed row
+    // (the labels, shown as the header) the labels never scroll away; more
+    // fixed rows scroll with the others.
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(false);
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
       if (syncing_) return;
-      const int top = value + g_.fixedRows();
+      const int shown = view_->rowAt(0);
+      const int top = headerRow() && shown >= 0 ? shown : value + g_.fixedRows();
       run([this, top] { g_.userScroll(top); });
     });
     trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
@@ -931,10 +948,7 @@ class GridBinding : public Binding {
         break;
       case Prop::TopIndex:
         flush();
-        syncing_ = true;
-        view_->scrollTo(model_->index(std::max(0, g_.topRow() - g_.fixedRows()), 0),
-                        QAbstractItemView::PositionAtTop);
-        syncing_ = false;
+        syncTop();
         break;
       default: Binding::sync(what);
     }
@@ -963,9 +977,28 @@ class GridBinding : public Binding {
     if (!pending_) return;
     pending_ = false;
     model_->refresh();
+    const bool header = headerRow();
+    view_->horizontalHeader()->setVisible(header);
+    if (header) {
+      view_->horizontalHeader()->setFont(view_->font());
+      view_->horizontalHeader()->setFixedHeight(std::max(1, px(g_.rowHeight(0))));
+    }
     for (int c = 0; c < g_.cols(); ++c) view_->setColumnWidth(c, px(g_.colWidth(c)));
-    for (int r = 0; r < g_.rows(); ++r) view_->setRowHeight(r, std::max(1, px(g_.rowHeight(r))));
+    for (int r = 0; r < g_.rows(); ++r) {
+      view_->setRowHeight(r, std::max(1, px(g_.rowHeight(r))));
+      view_->setRowHidden(r, header && r == 0);
+    }
     syncCurrent();
+    syncTop();
+  }
+  bool headerRow() const { return g_.form().isLoaded() && g_.fixedRows() == 1 && g_.rows() > 1; }
+  // The grid's top row first in view (or, with more fixed rows, the row as
+  // many rows above it as there are fixed rows).
+  void syncTop() {
+    syncing_ = true;
+    const int row = headerRow() ? g_.topRow() : std::max(0, g_.topRow() - g_.fixedRows());
+    view_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+    syncing_ = false;
   }
   void syncCurrent() {
     syncing_ = true;
