@@ -33,7 +33,7 @@ class CountWindowsView : public ::testing::Test {
     window = std::make_unique<FormWindow>(loop, form);
     window->show();
     QApplication::processEvents();
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QString(LV_BINARY_DIR "/screenshots/") + file));
     return shot;
   }
