@@ -43,6 +43,12 @@ TEST(OptionsWindowView, ShowsTheLayoutAndSavesAScreenshot) {
   // 13245 x 11800 twips at 15 twips a pixel.
   EXPECT_GE(shot.width(), 850);
   EXPECT_GE(shot.height(), 700);
+
+  sb.LanguageNumber = 2;
+  sb.SetLanguage();
+  QApplication::processEvents();
+  EXPECT_EQ(po.Chk_English.caption(), "English");
+  EXPECT_TRUE(window->picture().save(QStringLiteral(LV_BINARY_DIR "/screenshots/options_window_spanish.png")));
   window.reset();
 }
 
