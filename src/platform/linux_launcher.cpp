@@ -176,7 +176,7 @@ LaunchResult LinuxLauncher::openFile(const std::string& path) {
   if (path.empty()) return failed("No file given");
   if (!isRegularFile(path) && !isDirectory(path)) return failed("File not found: " + path);
   if (findProgram(opener_).empty())
-    return failed(opener_ + " is not installed, so " + path + " cannot be opened");
+    return failed(opener_ + " is not installed, so " + absolute(path) + " cannot be opened");
   return start({opener_, absolute(path)}, "", kOpenerWaitMs);
 }
 
