@@ -22,7 +22,7 @@ class KeyboardView : public ::testing::Test {
     ownApp = ensureApplication();
     sb.EyevaultFlag = true;  // the design, without the start-up
     sb.load();
-    for (ListBox* l : {&sb.Lst_LeftInventory, &sb.Lst_RightInventory, &sb.Lst_PersonsList}) {
+    for (ListBox* l : {&sb.Lst_LeftInventory, &sb.Lst_RightInventory, &sb.Lst_PersonsList, &sb.Lst_LeftSelection}) {
       l->addItem("00001 -3.75 -0.50 090 +0.00(-4.00)    M  0");
       l->addItem("00002 -3.50 -0.50 090 +0.00(-3.75)    M  0");
     }
@@ -45,7 +45,7 @@ class KeyboardView : public ::testing::Test {
 
 TEST_F(KeyboardView, TabbingIntoAListChoosesNothingAndAnArrowKeyChooses) {
   FormWindow& w = show(sb);
-  for (ListBox* l : {&sb.Lst_LeftInventory, &sb.Lst_RightInventory, &sb.Lst_PersonsList}) {
+  for (ListBox* l : {&sb.Lst_LeftInventory, &sb.Lst_RightInventory, &sb.Lst_PersonsList, &sb.Lst_LeftSelection}) {
     SCOPED_TRACE(l->name());
     auto* view = qobject_cast<QListView*>(w.widget(*l));
     ASSERT_NE(view, nullptr);
@@ -92,6 +92,34 @@ TEST_F(KeyboardView, EscapeOnTheGiveOutWindowIsCancel) {
     QTest::keyClick(w.focusWidget(), static_cast<Qt::Key>(key));
     EXPECT_EQ(sb.Response, key == Qt::Key_Escape ? 0 : 6);
     EXPECT_FALSE(give.visible());
+  }
+}
+
+TEST_F(KeyboardView, TitleBarsOfferOnlyWhatTheWindowsAllow) {
+  st.Frm_ProgramOptions.load();
+  st.Frm_RemoveRejectInventory.load();
+  st.Frm_SavePrescription.load();
+  st.Frm_ReadingGlasses.load();
+  st.Frm_LensFrames.load();
+  struct Case {
+    Form& form;
+    bool close, maximize, fixed;
+  } cases[] = {
+      {sb, true, false, true},
+      {st.Frm_ProgramOptions, false, false, true},
+      {st.Frm_SavePrescription, false, false, false},
+      {st.Frm_ReadingGlasses, true, false, true},
+      {st.Frm_LensFrames, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form.name());
+    FormWindow& w = show(c.form);
+    EXPECT_EQ(static_cast<bool>(w.windowFlags() & Qt::WindowCloseButtonHint), c.close);
+    EXPECT_EQ(static_cast<bool>(w.windowFlags() & Qt::WindowMaximizeButtonHint), c.maximize);
+    if (c.fixed) {
+      EXPECT_EQ(w.minimumSize(), w.maximumSize());  // nothing to resize or maximize to
+    }
+    window.reset();
   }
 }
 
