@@ -22,7 +22,7 @@ mkdir -p "$data" "$options" "$demo/programfiles/Lensvault" "$demo/home"
 # Copy the sample station once, so the demo keeps its journal between runs.
 [ -f "$data/Total_Inventory.txt" ] || cp samples/Total_Inventory.txt "$data/" 2>/dev/null || true
 [ -f "$options/Eyestock-Options.txt" ] || cp samples/Eyestock-Options.txt "$options/" 2>/dev/null || true
-cp -n docs/help/*.pdf "$demo/programfiles/Lensvault/" 2>/dev/null || true
+cp "$build"/share/Lensvault/*.pdf "$demo/programfiles/Lensvault/" 2>/dev/null || true  # the help, as built
 export XDG_DOCUMENTS_DIR="$demo/documents"
 export ALLUSERSPROFILE="$demo/allusers"
 export ProgramFiles="$demo/programfiles"

@@ -1,17 +1,20 @@
 // Loading a full station: an inventory of 32000 pairs and 100000 journal
 // records in each of the local and the network journal, through Get_Readings
-// on the headless platform; against merely reading the same bytes and
-// splitting them into fields.
+// on the headless platform; against the floor of merely reading the same
+// bytes and finding every field in them (no allocation, like a memory scan),
+// and against the file service's own record reader.
 //
-// Goal: the whole load within 3x the read-and-split time, with the per-pair
-// turn of the event loop a small part of it.
+// Goal: the whole load within 3x the raw read-and-scan time, with the
+// per-pair turn of the event loop a small part of it.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
+#include <vector>
+
+#include "station_files.h"
 
 #include "platform/files.h"
 #include "startup/field_reader.h"
@@ -20,65 +23,10 @@
 
 namespace {
 
-constexpr int kPairs = 32000;
-constexpr int kJournalRecords = 100000;
+using lv::bench::kPairs;
+using lv::bench::StationFiles;
 
-// The generated station, written once per run.
-struct StationFiles {
-  std::string root, data, network;
-
-  StationFiles() {
-    char pattern[] = "/tmp/lv_inventory_bench_XXXXXX";
-    root = mkdtemp(pattern);
-    data = root + "/Eyevault";
-    network = root + "/network";
-    std::filesystem::create_directories(data);
-    std::filesystem::create_directories(network);
-    std::mt19937 rng(7);
-    const auto quarter = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25; };
-    char buf[256];
-    std::string inv;
-    for (int bag = 1; bag <= kPairs; ++bag) {
-      std::snprintf(buf, sizeof buf, "%d,%+.2f,%.2f,%d,%.2f,%+.2f,%.2f,%d,%.2f,0,%d,0,%d,%d,%c,%d,metal frame,,\r\n",
-                    bag, quarter(-32, 24), -quarter(0, 8), int(rng() % 181), quarter(0, 8) * (bag % 5 == 0),
-                    quarter(-32, 24), -quarter(0, 8), int(rng() % 181), quarter(0, 8) * (bag % 5 == 0),
-                    bag % 10 == 0, bag % 13 == 0, bag % 7 == 0, "SML"[rng() % 3], int(rng() % 40));
-      inv += buf;
-    }
-    inv += "Reading,1.50,009\r\nLens,2.50,-0.50,004\r\nFrames,65,012\r\n";
-    write(data + "/Total_Inventory.txt", inv);
-    write(data + "/JournalFile.txt", journal(rng));
-    write(network + "/JournalFile.txt", journal(rng));
-  }
-  ~StationFiles() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-
-  static std::string journal(std::mt19937& rng) {
-    static const char* const states[] = {"True", "False", " 1", " 2"};
-    std::string out;
-    char buf[256];
-    for (int i = 0; i < kJournalRecords; ++i) {
-      if (i % 500 == 0) {
-        out += "Measurement,-1.25,-0.50,90,-1.50,-1.50,-2.00,0.00,0,-2.00,-2.00\r\n";
-        continue;
-      }
-      std::snprintf(buf, sizeof buf, "%d,%s,%d,-1.25,-0.50,090,0.00,(-1.50),-2.00,0.00,000,0.00,(-2.00)\r\n",
-                    int(rng() % kPairs) + 1, states[rng() % 4], int(rng() % 32000) + 1);
-      out += buf;
-    }
-    return out;
-  }
-  static void write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-};
-
-const StationFiles& files() {
-  static const StationFiles f;
-  return f;
-}
+const StationFiles& files() { return lv::bench::stationFiles(); }
 
 void pairCounter(benchmark::State& state) {
   state.counters["per_pair"] =
@@ -144,6 +92,40 @@ void BM_ReadAndSplit(benchmark::State& state) {
   pairCounter(state);
 }
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond);
+
+// The floor: each file read whole into one buffer and every field and line
+// end found, doing nothing with them.
+void BM_RawReadAndScan(benchmark::State& state) {
+  const StationFiles& f = files();
+  const std::string paths[] = {f.data + "/Total_Inventory.txt", f.data + "/JournalFile.txt",
+                               f.network + "/JournalFile.txt"};
+  std::vector<char> buf;
+  for (auto _ : state) {
+    std::size_t fields = 0;
+    for (const std::string& path : paths) {
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      if (fd < 0) state.SkipWithError("cannot open");
+      const off_t size = ::lseek(fd, 0, SEEK_END);
+      ::lseek(fd, 0, SEEK_SET);
+      buf.resize(static_cast<std::size_t>(size));
+      if (::read(fd, buf.data(), buf.size()) != size) state.SkipWithError("short read");
+      ::close(fd);
+      const char* p = buf.data();
+      const char* end = p + buf.size();
+      while (p < end) {
+        const char* field = p;
+        while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+        benchmark::DoNotOptimize(field);
+        ++fields;
+        if (p < end && *p == '\r') ++p;
+        ++p;
+      }
+    }
+    benchmark::DoNotOptimize(fields);
+  }
+  pairCounter(state);
+}
+BENCHMARK(BM_RawReadAndScan)->Unit(benchmark::kMillisecond);
 
 // The event loop's share: one status text and one turn per pair.
 void BM_StatusAndYieldPerPair(benchmark::State& state) {

@@ -187,15 +187,16 @@ void BM_Scoring(benchmark::State& state) {
   for (auto _ : state) {
     found = 0;
     double sum = 0;
+    const lv::EyeJudge judge(plan, s, pt);
     for (int k = 1; k <= kPairs; ++k) {
-      const lv::LensEye l{t.sphereL[k], t.cylL[k], t.addL[k], t.axisL[k]};
-      const lv::LensEye r{t.sphereR[k], t.cylR[k], t.addR[k], t.axisR[k]};
+      const auto left = [&] { return lv::LensEye{t.sphereL[k], t.cylL[k], t.addL[k], t.axisL[k]}; };
+      const auto right = [&] { return lv::LensEye{t.sphereR[k], t.cylR[k], t.addR[k], t.axisR[k]}; };
       lv::EyeMatch lf, rf;
-      if (!lv::eyesPass(plan, s, pt, l, r, lf, rf)) continue;
+      if (!judge.passRead(left, right, lf, rf)) continue;
       lv::PairView pair;
       pair.bag = t.nr[k];
-      pair.left = l;
-      pair.right = r;
+      pair.left = left();
+      pair.right = right();
       pair.bifocal = t.bifocal[k];
       pair.progressive = t.progressive[k];
       pair.readers = t.readers[k];

@@ -30,6 +30,9 @@ struct AutorefractorModel {
   // Written into the options file after the keyword (some readers of the file
   // expect the padded form).
   int keywordPadding = 0;
+  // Ticks of the capture window's 200 ms data-flow timer without a new
+  // character after which a message counts as complete.
+  int quietTicks = 0;
 };
 
 // The keyword of the "no autorefractor" choice.
@@ -42,6 +45,10 @@ const std::vector<AutorefractorModel>& AutorefractorModelTable();
 // The model with this keyword (exact comparison); nullptr when none has it.
 // "NONE" finds the "None" entry.
 const AutorefractorModel* findAutorefractorModel(const std::string& keyword);
+
+// The quiet period of the model with this keyword in data-flow ticks; 0 for
+// a text that names no model (every tick is then a look).
+int quietPeriodTicks(const std::string& keyword);
 
 // The model offered by the option button of that name; nullptr when none.
 const AutorefractorModel* findAutorefractorModelByOption(const std::string& optionName);

@@ -85,7 +85,7 @@ namespace {
 // count windows write them; empty for a text that is not a number or a value
 // between the quarter steps.
 std::optional<int> quarterSteps(const std::string& field) {
-  if (!isNumeric(field)) return std::nullopt;
+  if (!isNumeric(field) || std::fabs(val(field)) > kCountRecordLimit) return std::nullopt;
   const double v = val(formatText(field, "0.00"));
   const double q = v * 4;
   const double whole = std::round(q);
@@ -129,6 +129,12 @@ std::string countText(const std::string& count) { return formatText(count, "000"
 StockCountTarget locateStockCount(StockCountKind kind, const std::string* values) {
   StockCountTarget t;
   t.kind = kind;
+  // Checked before any value is converted or formatted.
+  for (int i = 0; i < stockCountValueFields(kind); ++i)
+    if (!(std::fabs(val(values[i])) <= kCountRecordLimit)) {
+      t.outOfRange = true;
+      return t;
+    }
   switch (kind) {
     case StockCountKind::Reading:
       if (auto i = readingCell(values[0])) {

@@ -80,7 +80,14 @@ struct StockCountTarget {
   int column = 0;
   int frame = 0;
   std::string count;  // already as countText
+  // A value holds a number beyond what any count record can mean: the
+  // record is damaged and changes nothing.
+  bool outOfRange = false;
 };
+
+// The largest magnitude a number in a count record may have (powers,
+// sizes and counts alike); anything beyond is a damaged record.
+inline constexpr double kCountRecordLimit = 32767;
 // values: the record's fields after the kind (stockCountValueFields of them).
 StockCountTarget locateStockCount(StockCountKind kind, const std::string* values);
 

@@ -16,11 +16,6 @@ namespace lv {
 
 namespace {
 
-// The list builders let the window breathe while they work, but not after
-// every line: each turn of the loop lets a view lay its lists out again,
-// and 32000 such layouts would cost far more than the build itself.
-constexpr int kLinesPerYield = 64;
-
 // How long the auto-refresh waits for the share to tell the journal's
 // length before it counts it as not measurable.
 constexpr int kLengthWaitMs = 250;
@@ -126,14 +121,10 @@ bool Frm_Sightbin::buildInventoryLists() {
 
   // 4
   ListedCount = 0;
-  int sinceYield = kLinesPerYield;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
     if (InventoryNr[k] == 0) continue;
-    if (++sinceYield >= kLinesPerYield) {
-      sinceYield = 0;
-      loop.doEvents();
-      showWhileBuilding(*this);
-    }
+    loop.doEvents();
+    showWhileBuilding(*this);
     Txt_Status.setText(" Loading.. 00000");
     if (InventoryGivenOut[k]) {
       ++givenOut;
@@ -164,14 +155,10 @@ bool Frm_Sightbin::buildPersonsList() {
   // 3-5
   Lst_PersonsList.clear();
   GivenOutCount = 0;
-  int sinceYield = kLinesPerYield;
   for (int i = 1; i <= InventoryCount && i <= kMaxInventory; ++i) {
     if (!InventoryGivenOut[i]) continue;
-    if (++sinceYield >= kLinesPerYield) {
-      sinceYield = 0;
-      loop.doEvents();
-      showWhileBuilding(*this);
-    }
+    loop.doEvents();
+    showWhileBuilding(*this);
     ++GivenOutCount;
     Txt_Used.setText(formatNumber(GivenOutCount, "0000"));
     Lst_PersonsList.addItem(personsLine(InventoryPersonNr[i], InventoryNr[i]));

@@ -1,6 +1,7 @@
 // Loading the inventory file into the main window's in-memory inventory.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "inventory/inventory_file.h"
 #include "runtime/flag_scope.h"
@@ -8,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
+#include "startup/field_reader.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -61,38 +63,53 @@ void Frm_Sightbin::Get_Readings() {
   HighestInventoryNr = 0;
   const double highestAllowed = val(st.Frm_ProgramOptions.Txt_HighestInventoryNumber.text());
 
-  // 7: k counts every record, count records included. A handler run by a
-  // yield may use the field reader itself, so the end-of-file state is kept
-  // here and not in EOF_Found alone.
+  // 7: one record per line, k counting every record (count records
+  // included, blank lines not). A line is split on its own, so a line with
+  // a field too many or too few never shifts the lines behind it: a pair
+  // line takes empty fields for those it lacks and drops extra ones, a count
+  // line of the wrong length is passed over. The text is taken whole first:
+  // a handler run by a yield may use the file service itself.
+  const std::string text = atEnd ? std::string() : std::string(files.pending(InventoryFileNum));
+  if (!atEnd) files.close(InventoryFileNum);
+  EOF_Found = true;
+  std::vector<int> damaged;
+  LineReader lines(text);
+  TextLine line;
   std::array<std::string, InventoryRecord::kFields> fields;
-  std::array<std::string, 3> values;
-  const auto field = [&] {
-    EOF_Found = atEnd;
-    std::string f = atEnd ? std::string() : Get_Record(InventoryFileNum);
-    atEnd = EOF_Found;
-    return f;
-  };
-  for (int k = 1; !atEnd; ++k) {
-    fields[0] = field();
-    if (atEnd && fields[0].empty()) break;
-    const StockCountKind kind = stockCountKind(fields[0]);
+  for (int k = 1; lines.next(line);) {
+    if (isBlankLine(line.text)) continue;
+    const std::string_view body = withoutLeadingNuls(line.text);
+    if (isBlankLine(body)) {  // a run of NULs where a line should be
+      damaged.push_back(line.number);
+      continue;
+    }
+    const std::vector<std::string> f = splitFields(body);
+    const StockCountKind kind = stockCountKind(f[0]);
     if (kind != StockCountKind::None) {
-      const int n = stockCountValueFields(kind);
-      for (int i = 0; i < n; ++i) values[i] = field();
-      const StockCountTarget target = locateStockCount(kind, values.data());
-      writeStockCount(*this, target);
-      if (kind == StockCountKind::Reading && target.found) {
-        const TextBox& cell = st.Frm_ReadingGlasses.Txt_NNN(target.readingIndex);
-        if (auto total = cint16(ReadingGlassesTotal + val(cell.text()))) ReadingGlassesTotal = *total;
-        st.Frm_ReadingGlasses.Txt_Total.setText(formatNumber(ReadingGlassesTotal, "000"));
+      // A line of the wrong length is as damaged as one out of range.
+      StockCountTarget target;
+      target.outOfRange = true;
+      if (static_cast<int>(f.size()) == 1 + stockCountValueFields(kind)) target = locateStockCount(kind, f.data() + 1);
+      if (target.outOfRange) {
+        damaged.push_back(line.number);
+      } else {
+        writeStockCount(*this, target);
+        if (kind == StockCountKind::Reading && target.found) {
+          const TextBox& cell = st.Frm_ReadingGlasses.Txt_NNN(target.readingIndex);
+          if (auto total = cint16(ReadingGlassesTotal + val(cell.text()))) ReadingGlassesTotal = *total;
+          st.Frm_ReadingGlasses.Txt_Total.setText(formatNumber(ReadingGlassesTotal, "000"));
+        }
       }
     } else {
+      // The last line may lack its final fields: they read empty, and so do
+      // those of any other short line.
+      if (f.size() != InventoryRecord::kFields && line.ended) damaged.push_back(line.number);
+      for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = i < f.size() ? f[i] : std::string();
       const std::int16_t bag = wholeField(fields[0]).value_or(0);
       InventoryNr[k] = bag;
       if (highestAllowed < bag) break;  // this pair and the rest of the file stay unread
       if (bag >= 1 && bag <= kMaxInventory) LocationUsed[bag] = true;
       if (bag > HighestInventoryNr) HighestInventoryNr = bag;
-      for (int i = 1; i < InventoryRecord::kFields; ++i) fields[i] = field();
       const InventoryRecord r = parseInventoryRecord(fields);
       InventorySphereLeft[k] = r.InventorySphereLeft;
       InventoryCylinderLeft[k] = r.InventoryCylinderLeft;
@@ -119,19 +136,20 @@ void Frm_Sightbin::Get_Readings() {
       ++InventoryCount;
     }
     if (k >= kMaxInventory) break;
+    ++k;
   }
 
   // 8
   Txt_Status.setText("  Loaded:  " + std::to_string(InventoryCount));
-  if (!atEnd) files.close(InventoryFileNum);
   loop.doEvents();
+  tellDamagedLines(*this, joinPath(InventoryLocation, "Total_Inventory.txt"), damaged);
 
   // 9: the network journal, which collects every station's records, has the
-  // last word. Each saved prescription is taken once: from the network
-  // journal when it is on, else from the local one.
+  // last word. Each saved prescription enters the unmatched table once,
+  // from whichever journal holds it.
   const bool networkNow = networkJournalEnabled();
-  replayJournal(*this, "LOCAL", !networkNow);
-  if (networkNow) replayJournal(*this, "NETWORK", true);
+  replayJournal(*this, "LOCAL");
+  if (networkNow) replayJournal(*this, "NETWORK");
 
   // 10-11
   st.Frm_LensFrames.ComputeTotalLensFrames(0);

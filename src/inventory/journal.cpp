@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
+#include "startup/field_reader.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -47,6 +50,21 @@ std::string measurementRecordLine(const std::array<std::string, 10>& boxes) {
   for (const std::string& b : boxes) fields.push_back(trim(b));
   return joinFields(fields);
 }
+
+namespace {
+
+// A saved prescription as the unmatched table tells it apart from others:
+// the ten field texts of its record.
+std::string measurementKey(const std::vector<std::string>& f) {
+  std::string key;
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    key += f[i];
+    key += '\x1f';
+  }
+  return key;
+}
+
+}  // namespace
 
 // ======================================================== paths and switches
 
@@ -91,17 +109,35 @@ int appendJournalLine(Files& files, std::int16_t& fileNum, const std::string& pa
   return appendJournalLines(files, fileNum, path, {line});
 }
 
-// The records of the outbox in their order; empty when there is none.
+// The whole records of the outbox in their order; empty when there is none.
+// A last line without its line end was cut short and is no record.
 std::vector<std::string> readOutbox(Files& files, const std::string& path) {
   std::vector<std::string> lines;
   if (!files.exists(path)) return lines;
   const int n = files.freeFile();
   if (!files.open(n, path, FileMode::Input)) return lines;
-  std::string line;
-  while (files.readLine(n, line))
-    if (!trimBlanks(line).empty()) lines.push_back(line);
+  const std::string text(files.pending(n));
   files.close(n);
+  LineReader reader(text);
+  TextLine line;
+  while (reader.next(line))
+    if (line.ended && !isBlankLine(line.text)) lines.emplace_back(line.text);
   return lines;
+}
+
+// Leaves in the outbox only the records from `from` on; an outbox left with
+// none is removed (or, when it cannot be removed, emptied). False when the
+// outbox could not be changed.
+bool keepOutboxFrom(Files& files, const std::string& path, const std::vector<std::string>& lines,
+                    std::size_t from) {
+  if (from >= lines.size() && files.remove(path)) return true;
+  std::string text;
+  for (std::size_t i = from; i < lines.size(); ++i) text += lines[i] + "\r\n";
+  const int n = files.freeFile();
+  if (!files.open(n, path, FileMode::Output)) return false;
+  const bool written = text.empty() || files.write(n, text);
+  files.close(n);
+  return written;
 }
 
 }  // namespace
@@ -116,15 +152,33 @@ bool flushNetworkOutbox(Frm_Sightbin& sb) {
   Files& files = sb.platform().files();
   const std::string path = networkOutboxPath(sb);
   const std::vector<std::string> lines = readOutbox(files, path);
+  // Records already on the share but still in an outbox that could not be
+  // changed: they leave the outbox before anything more is sent.
+  std::size_t sent = sb.NetworkOutboxSent;
+  if (sent > 0) {
+    if (sent > lines.size() || !keepOutboxFrom(files, path, lines, sent)) return false;
+    sb.NetworkOutboxSent = 0;
+    return flushNetworkOutbox(sb);
+  }
   if (lines.empty()) {
-    if (files.exists(path)) files.remove(path);
+    if (files.exists(path)) keepOutboxFrom(files, path, lines, 0);
     return true;
   }
   if (!sb.networkJournalEnabled()) return false;
+  // One record at a time, each taken out of the outbox once it is on the
+  // share: a send cut short never sends the same record again.
   std::int16_t n = 0;
-  if (appendJournalLines(files, n, sb.networkJournalPath(), lines) != 0) return false;
-  files.remove(path);
-  return true;
+  while (sent < lines.size()) {
+    if (appendJournalLine(files, n, sb.networkJournalPath(), lines[sent]) != 0) break;
+    ++sent;
+    if (!keepOutboxFrom(files, path, lines, sent)) {
+      // The outbox cannot be changed: sending stops here for this run
+      // rather than sending these records again.
+      sb.NetworkOutboxSent = static_cast<int>(sent);
+      return false;
+    }
+  }
+  return sent == lines.size();
 }
 
 void showNetworkOutboxState(Frm_Sightbin& sb) {
@@ -133,19 +187,24 @@ void showNetworkOutboxState(Frm_Sightbin& sb) {
 
 namespace {
 
+// Where a record for the network journal ended up.
+enum class NetworkCopy { Sent, Waiting, Lost };
+
 // A record for the network journal: the records still waiting go first, so
 // the network journal keeps this station's order; when the share cannot be
 // written, the record waits in the outbox too.
-void sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
+NetworkCopy sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
-  bool sent = false;
-  if (flushNetworkOutbox(sb))
-    sent = appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0;
-  if (!sent) {
+  NetworkCopy copy = NetworkCopy::Lost;
+  if (flushNetworkOutbox(sb) &&
+      appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0)
+    copy = NetworkCopy::Sent;
+  if (copy != NetworkCopy::Sent) {
     std::int16_t n = 0;
-    appendJournalLine(files, n, networkOutboxPath(sb), line);
+    if (appendJournalLine(files, n, networkOutboxPath(sb), line) == 0) copy = NetworkCopy::Waiting;
   }
-  sb.Lbl_NetworkJournalDown.setVisible(networkOutboxPending(sb));
+  sb.Lbl_NetworkJournalDown.setVisible(copy == NetworkCopy::Lost || networkOutboxPending(sb));
+  return copy;
 }
 
 }  // namespace
@@ -153,21 +212,37 @@ void sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
 // A record goes to the local journal and, when enabled, to the network one.
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
-// still holds the record) has been written.
-static void writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+// still holds the record) has been written, and told plainly when the record
+// is saved nowhere at all and must be written down. True when the local
+// copy was written.
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
-  if (sb.networkJournalEnabled()) sendToNetwork(sb, line);
-  if (localError != 0) {
-    const std::string text =
-        sb.LanguageNumber == 2
-            ? "El registro NO se guardó en el diario local " + localPath + " (error " + std::to_string(localError) +
-                  "):" + sb.MsgNewLine + line
-            : "The record was NOT saved in the local journal " + localPath + " (error " +
-                  std::to_string(localError) + "):" + sb.MsgNewLine + line;
-    sb.platform().loop().msgBox(text, mb::Exclamation);
+  const bool network = sb.networkJournalEnabled();
+  const NetworkCopy copy = network ? sendToNetwork(sb, line) : NetworkCopy::Lost;
+  if (localError == 0) return true;
+  const bool spanish = sb.LanguageNumber == 2;
+  const std::string error = " (error " + std::to_string(localError) + ")";
+  std::string text;
+  if (copy == NetworkCopy::Lost) {
+    text = spanish ? "Este registro NO se guardó en ninguna parte: ni en el diario local " + localPath +
+                         error + (network ? ", ni en el diario de red, ni en la bandeja de salida" : "") +
+                         ". Anote en papel el registro, con el número de bolsa y de persona:" + sb.MsgNewLine + line
+                   : "This record was saved NOWHERE: not in the local journal " + localPath + error +
+                         (network ? ", not in the network journal, not in the outbox" : "") +
+                         ". Write the record down on paper, with the bag and person numbers:" + sb.MsgNewLine + line;
+  } else {
+    const std::string where =
+        copy == NetworkCopy::Sent
+            ? (spanish ? "Está en el diario de red." : "It is in the network journal.")
+            : (spanish ? "Espera en la bandeja de salida para el diario de red." : "It waits in the outbox for the network journal.");
+    text = spanish ? "El registro NO se guardó en el diario local " + localPath + error + ". " + where + sb.MsgNewLine + line
+                   : "The record was NOT saved in the local journal " + localPath + error + ". " + where + sb.MsgNewLine +
+                         line;
   }
+  sb.platform().loop().msgBox(text, mb::Exclamation);
+  return false;
 }
 
 void Frm_Sightbin::Journal_AddRemove() {
@@ -178,12 +253,19 @@ void Frm_Sightbin::Journal_AddRemove() {
   writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
 }
 
-void Frm_Sightbin::JournalMeasumentData() {
-  writeJournalRecord(*this, measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
-                                                   Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
-                                                   Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
-                                                   Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
-                                                   Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()}));
+bool Frm_Sightbin::JournalMeasumentData() {
+  const std::string line = measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
+                                                  Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
+                                                  Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
+                                                  Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
+                                                  Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()});
+  const bool written = writeJournalRecord(*this, line);
+  // The save enters this prescription into the table itself, so the
+  // journals that hold it add it no more; a load still to replay the
+  // journals takes it from there instead. A record the local journal refused
+  // is not entered by the save either.
+  if (written && !(InventoryLoading && !InventoryLoaded)) ++UnmatchedTaken[measurementKey(splitFields(line))];
+  return written;
 }
 
 // ======================================================== stock counts
@@ -225,55 +307,136 @@ void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& t) {
   }
 }
 
+// ======================================================== damaged lines
+
+namespace {
+
+// "4, 9, 12", at most twenty numbers and then how many more.
+std::string lineList(const std::vector<int>& lines, int language) {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (lines.size() > kShown) {
+    const std::string more = std::to_string(lines.size() - kShown);
+    text += language == 2 ? " y " + more + " más" : " and " + more + " more";
+  }
+  return text;
+}
+
+}  // namespace
+
+void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vector<int>& lines) {
+  if (lines.empty()) return;
+  for (const std::string& told : sb.DamagedLinesTold)
+    if (told == path) return;
+  sb.DamagedLinesTold.push_back(path);
+  const std::string count = std::to_string(lines.size());
+  const std::string where = lineList(lines, sb.LanguageNumber);
+  const std::string text =
+      sb.LanguageNumber == 2
+          ? "El archivo " + path + " tiene " + count +
+                " línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) " + where +
+                ". Todas las demás líneas se leyeron."
+          : "The file " + path + " has " + count + " damaged line(s), passed over or read only in part: line(s) " +
+                where + ". All its other lines were read.";
+  sb.platform().loop().msgBox(text, mb::Exclamation);
+}
+
 // ======================================================== replay
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// Fields of one open journal through the field reader, with two guards
-// against what unlocked appends of several stations can leave behind: the
-// blank or NUL-filled lines of an interrupted append are passed over between
-// records, and a last line without its line end (an append still being
-// written, or torn) is never applied.
-class JournalReader {
- public:
-  JournalReader(Frm_Sightbin& sb, int fileNum) : sb_(sb), files_(sb.platform().files()), n_(fileNum) {
-    const std::string_view text = files_.pending(n_);
-    const std::size_t lastEnd = text.find_last_of("\r\n");
-    tail_ = lastEnd == std::string_view::npos ? text.size() : text.size() - lastEnd - 1;
-  }
-
-  // Passes over blanks, NULs and line ends before a record.
-  void skipToRecord() {
-    const std::string_view text = files_.pending(n_);
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\0' || isLineEnd(text[i]))) ++i;
-    if (i > 0) files_.skip(n_, i);
-  }
-
-  // The next field; torn() turns true when it came from the unfinished last line.
-  std::string next() {
-    const std::size_t left = files_.pending(n_).size();
-    if (tail_ > 0 && left <= tail_) torn_ = true;
-    return sb_.Get_Record(n_);
-  }
-  bool torn() const { return torn_; }
-
- private:
-  Frm_Sightbin& sb_;
-  Files& files_;
-  int n_;
-  std::size_t tail_ = 0;  // bytes after the last line end
-  bool torn_ = false;
+// What one journal line did: applied, or passed over as damaged (with the
+// failure number the network label shows for it, 0 for none).
+struct LineOutcome {
+  bool applied = false;
+  int failure = 0;
 };
+constexpr LineOutcome kApplied{true, 0};
+constexpr LineOutcome kDamaged{false, 0};
+
+// The unmatched table takes every saved prescription once, whichever
+// journals hold it: a source holding a prescription n times adds it only as
+// far as the table does not hold it n times yet. The local journal holds
+// this station's saves (with the network journal on or off), the network
+// journal every station's, the outbox this station's still on the way; so
+// the table gets what any one of them holds, counted once.
+LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f,
+                             std::map<std::string, int>& seenHere) {
+  if (f.size() != 11) return kDamaged;
+  const std::string key = measurementKey(f);
+  const int occurrence = ++seenHere[key];
+  int& taken = sb.UnmatchedTaken[key];
+  if (occurrence > taken && sb.MeasurementsSaved < kMaxUnmatched) {
+    taken = occurrence;
+    const int m = ++sb.MeasurementsSaved;
+    sb.UnMatchedSphereLeft[m] = val(f[1]);
+    sb.UnMatchedCylinderLeft[m] = val(f[2]);
+    sb.UnMatchedAxisLeft[m] = val(f[3]);
+    sb.UnMatchedNetPowerLeft[m] = val(f[4]);
+    sb.UnMatchedSphereEquLeft[m] = val(f[5]);
+    sb.UnMatchedSphereRight[m] = val(f[6]);
+    sb.UnMatchedCylinderRight[m] = val(f[7]);
+    sb.UnMatchedAxisRight[m] = val(f[8]);
+    sb.UnMatchedNetPowerRight[m] = val(f[9]);
+    sb.UnMatchedSphereEquRight[m] = val(f[10]);
+  }
+  sb.Txt_UnmatchedCount.setText(str(sb.MeasurementsSaved));
+  return kApplied;
+}
+
+// A give-out, return or reject: the pair's position, its state and person.
+LineOutcome applyAddRemove(Frm_Sightbin& sb, const std::vector<std::string>& f) {
+  const double value = val(f[0]);
+  const auto position = cint16(value);
+  if (f.size() != 13) return kDamaged;
+  if (!position) return {false, value > 0 ? journal_error::Overflow : 0};
+  if (*position < 1) return kDamaged;
+  if (*position > kMaxInventory) return {false, journal_error::PositionBeyondTable};
+  const auto person = clng(val(f[2]));
+  if (!person) return {false, journal_error::Overflow};
+  const std::string state = upperCase(f[1]);
+  std::optional<std::int16_t> rejects;
+  if (state != "TRUE" && state != "FALSE") {
+    rejects = cint16(std::fabs(val(f[1])));
+    if (!rejects) return {false, journal_error::Overflow};
+  }
+  const int p = *position;
+  sb.InventoryPersonNr[p] = *person;
+  if (state == "TRUE")
+    sb.InventoryGivenOut[p] = true;
+  else if (state == "FALSE")
+    sb.InventoryGivenOut[p] = false;
+  else
+    sb.InventoryRejects[p] = *rejects;
+  return kApplied;
+}
+
+LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f,
+                             std::map<std::string, int>& measurementsHere) {
+  const StockCountKind countKind = stockCountKind(f[0]);
+  if (countKind != StockCountKind::None) {
+    if (static_cast<int>(f.size()) != 1 + stockCountValueFields(countKind)) return kDamaged;
+    const StockCountTarget target = locateStockCount(countKind, f.data() + 1);
+    if (target.outOfRange) return kDamaged;
+    writeStockCount(sb, target);
+    return kApplied;
+  }
+  if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, measurementsHere);
+  return applyAddRemove(sb, f);
+}
 
 }  // namespace
 
 // `fromPath`, when given, replays that file with the local journal's
 // handling (the outbox of records still waiting for the network journal).
-static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements,
-                              const std::string& fromPath = "") {
+// `skipRecords` records at its start are passed over (outbox records
+// already on the share).
+static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, const std::string& fromPath = "",
+                              int skipRecords = 0) {
   Files& files = sb.platform().files();
   const bool network = JournalType != "LOCAL";
   const std::string path = !fromPath.empty() ? fromPath : network ? sb.networkJournalPath() : sb.localJournalPath();
@@ -292,110 +455,71 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
     return;
   }
   if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
+  // The whole file is in memory once it is open; other stations may go on
+  // appending to it meanwhile.
+  const std::string text(files.pending(fileNum));
+  files.close(fileNum);
+  sb.EOF_Found = true;
 
-  JournalReader reader(sb, fileNum);
-  sb.EOF_Found = false;
-  reader.skipToRecord();
-  std::string kind = reader.next();
-  if (kind.find(kJournalHeaderMark) != std::string::npos) {
-    reader.skipToRecord();
-    kind = reader.next();
-  }
-
-  std::array<std::string, 12> f;
-  for (;;) {
-    if (reader.torn()) break;
-    const StockCountKind countKind = stockCountKind(kind);
-    if (countKind != StockCountKind::None) {
-      const int n = stockCountValueFields(countKind);
-      for (int i = 0; i < n; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      writeStockCount(sb, locateStockCount(countKind, f.data()));
-    } else if (upperCase(kind) == "MEASUREMENT") {
-      for (int i = 0; i < 10; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      if (takeMeasurements) {
-        if (sb.MeasurementsSaved < kMaxUnmatched) {
-          const int m = ++sb.MeasurementsSaved;
-          sb.UnMatchedSphereLeft[m] = val(f[0]);
-          sb.UnMatchedCylinderLeft[m] = val(f[1]);
-          sb.UnMatchedAxisLeft[m] = val(f[2]);
-          sb.UnMatchedNetPowerLeft[m] = val(f[3]);
-          sb.UnMatchedSphereEquLeft[m] = val(f[4]);
-          sb.UnMatchedSphereRight[m] = val(f[5]);
-          sb.UnMatchedCylinderRight[m] = val(f[6]);
-          sb.UnMatchedAxisRight[m] = val(f[7]);
-          sb.UnMatchedNetPowerRight[m] = val(f[8]);
-          sb.UnMatchedSphereEquRight[m] = val(f[9]);
-        }
-        sb.Txt_UnmatchedCount.setText(str(sb.MeasurementsSaved));
-      }
-    } else {
-      // A pair's position; anything that does not round to 1 or more ends
-      // the replay, as does the empty field at the end of the file.
-      const double value = val(kind);
-      const auto position = cint16(value);
-      if (!position) {
-        if (value > 0) fail(journal_error::Overflow);
-        break;
-      }
-      if (*position < 1) break;
-      for (int i = 0; i < 12; ++i) f[i] = reader.next();
-      if (reader.torn()) break;
-      if (*position > kMaxInventory) {
-        fail(journal_error::PositionBeyondTable);
-        break;
-      }
-      const auto person = clng(val(f[1]));
-      if (!person) {
-        fail(journal_error::Overflow);
-        break;
-      }
-      const int p = *position;
-      sb.InventoryPersonNr[p] = *person;
-      const std::string state = upperCase(f[0]);
-      if (state == "TRUE") {
-        sb.InventoryGivenOut[p] = true;
-      } else if (state == "FALSE") {
-        sb.InventoryGivenOut[p] = false;
-      } else {
-        const auto rejects = cint16(std::fabs(val(f[0])));
-        if (!rejects) {
-          fail(journal_error::Overflow);
-          break;
-        }
-        sb.InventoryRejects[p] = *rejects;
+  // Each line is one record, read on its own: a line that is damaged (cut
+  // short, junk, a field too many, two records run together) is passed
+  // over and never takes fields from the lines around it.
+  std::vector<int> damaged;
+  std::map<std::string, int> measurementsHere;
+  LineReader lines(text);
+  TextLine line;
+  bool first = true;
+  while (lines.next(line)) {
+    // A last line without its line end is an append still being written
+    // (or one cut short); it is read once it is whole.
+    if (!line.ended) break;
+    if (isBlankLine(line.text)) continue;
+    if (skipRecords > 0) {
+      --skipRecords;
+      continue;
+    }
+    const std::string_view body = withoutLeadingNuls(line.text);
+    if (isBlankLine(body)) {  // a record lost to a run of NULs
+      damaged.push_back(line.number);
+      continue;
+    }
+    std::vector<std::string> f = splitFields(body);
+    if (first) {
+      first = false;
+      if (f[0].find(kJournalHeaderMark) != std::string::npos) {
+        f.erase(f.begin());
+        if (f.empty()) continue;
       }
     }
-    if (sb.EOF_Found) break;
-    reader.skipToRecord();
-    kind = reader.next();
+    const LineOutcome outcome = applyJournalLine(sb, f, measurementsHere);
+    if (outcome.applied) continue;
+    damaged.push_back(line.number);
+    if (outcome.failure != 0) fail(outcome.failure);
   }
-  files.close(fileNum);
+  tellDamagedLines(sb, path, damaged);
 }
 
-void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements) {
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType) {
   if (sb.JournalReplaying) return;
   FlagScope scope(sb.JournalReplaying);
   // This station's records that could not reach the network journal go
   // there first: replaying without them would undo its own give-outs.
   const bool network = JournalType != "LOCAL";
   const bool outboxSent = !network || flushNetworkOutbox(sb);
-  replayJournalFile(sb, JournalType, takeMeasurements);
+  replayJournalFile(sb, JournalType);
   // A share that can be read but not written keeps them waiting: they are
   // this station's latest records, so they win over what the share says.
-  if (!outboxSent && networkOutboxPending(sb)) replayJournalFile(sb, "LOCAL", false, networkOutboxPath(sb));
+  if (!outboxSent && networkOutboxPending(sb))
+    replayJournalFile(sb, "LOCAL", networkOutboxPath(sb), sb.NetworkOutboxSent);
   if (network) showNetworkOutboxState(sb);
 }
 
 void Frm_Sightbin::LoadJournalFile(const std::string& JournalType) {
   // A replay asked for while the load runs (a refresh during one of its
   // yields) would work on a half-built inventory; the load replays the
-  // journals itself when it has read the file. Replays outside the load
-  // never take measurement records: the load has taken each saved
-  // prescription once, and the save adds its own.
+  // journals itself when it has read the file.
   if (InventoryLoading) return;
-  replayJournal(*this, JournalType, false);
+  replayJournal(*this, JournalType);
 }
 
 }  // namespace lv

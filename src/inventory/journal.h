@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "inventory/inventory_file.h"
 #include "startup/frm_sightbin.h"
@@ -54,10 +55,10 @@ std::string measurementRecordLine(const std::array<std::string, 10>& boxes);
 bool journalEndsWithLineEnd(const std::string& path);
 
 // Replays one journal ("LOCAL" exactly for the local one, anything else for
-// the network one). Measurement records enter the unmatched table only when
-// takeMeasurements is set. Does nothing while another replay runs. Before
+// the network one). A saved prescription enters the unmatched table once,
+// whichever journals hold it. Does nothing while another replay runs. Before
 // the network journal is read, the records waiting in the outbox are sent.
-void replayJournal(Frm_Sightbin& sb, const std::string& JournalType, bool takeMeasurements);
+void replayJournal(Frm_Sightbin& sb, const std::string& JournalType);
 
 // The outbox in the data folder, and whether records wait in it.
 std::string networkOutboxPath(Frm_Sightbin& sb);
@@ -68,6 +69,10 @@ bool networkOutboxPending(Frm_Sightbin& sb);
 bool flushNetworkOutbox(Frm_Sightbin& sb);
 // Shows Lbl_NetworkJournalDown while records wait in the outbox.
 void showNetworkOutboxState(Frm_Sightbin& sb);
+
+// Tells the operator, once per file and run, which lines of the file were
+// damaged and passed over (or read only in part); nothing when none were.
+void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vector<int>& lines);
 
 // Writes one stock count into its cell of the count windows (nothing when no
 // cell belongs to it); a lens cell becomes its grid's current cell and is

@@ -124,6 +124,39 @@ inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& settings, 
 inline bool eyesPass(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient, const LensEye& left,
                      const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag);
 
+// One eye's tests with everything that stays the same for a whole search
+// (the patient's eye, its tolerances, the modes) taken out of the settings
+// once, by value, so the tests over 32000 pairs read only the pair.
+struct EyeTest {
+  double sphere = 0, cylinder = 0, sphereEqu = 0, readingPower = 0;
+  std::int16_t axis = 0;
+  EyeTolerance tol;
+  double ceiling = 0;
+  bool strictCeiling = false;  // the right eye's ceiling is strict
+  bool spherical = false, reading = false, readingOnly = false, noEquiv = false;
+  EyeTest() = default;
+  EyeTest(const SearchPlan& plan, const MatchSettings& settings, bool leftEye, const PatientEye& patient);
+};
+
+// The eye tests of one search, worked out once: pass() is eyesPass for one
+// pair.
+class EyeJudge {
+ public:
+  EyeJudge(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient);
+  bool pass(const LensEye& left, const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) const {
+    return passRead([&] { return left; }, [&] { return right; }, leftFlag, rightFlag);
+  }
+  // The same with each eye read in place from the inventory when it is
+  // looked at: most pairs fail on the left eye, whose right eye is not read.
+  template <typename ReadLeft, typename ReadRight>
+  bool passRead(ReadLeft&& readLeft, ReadRight&& readRight, EyeMatch& leftFlag, EyeMatch& rightFlag) const;
+
+ private:
+  EyeTest left_, right_;
+  int required_ = 0;
+  bool leftNeedNot_ = false, rightNeedNot_ = false;  // that eye need not match
+};
+
 // The match test: the dispensing rules, lens type and gender, then the
 // closeness rounded down to tenths; empty when the pair is rejected.
 std::optional<double> matchTest(const Patient& patient, const MatchSettings& settings, const PairView& pair,
@@ -159,21 +192,18 @@ inline double netPower(const LensEye& e) { return e.sphere + e.add + e.cylinder 
 // cheaper than guessing branches wrong for most of 32000 pairs.
 
 // The spherical search's eye test (the patient has no astigmatism).
-inline EyeScore scoreSpherical(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& pt,
-                               const LensEye& lens, const EyeTolerance& tol) {
+[[gnu::always_inline]] inline EyeScore scoreSpherical(const EyeTest& t, const LensEye& lens) {
   EyeScore r;
-  if (!s.matchReadingOnly) {
-    const double d = std::fabs(pt.sphere - lens.sphere);
-    const bool sphereOk = (d <= tol.sphere) &
-                          (((pt.sphere < 0) & (lens.sphere < 0)) | ((pt.sphere > 0) & (lens.sphere > 0)) | (d < 0.125));
-    // The right eye's ceiling is strict, the left eye's is not.
+  if (!t.readingOnly) {
+    const double d = std::fabs(t.sphere - lens.sphere);
+    const bool sphereOk = (d <= t.tol.sphere) &
+                          (((t.sphere < 0) & (lens.sphere < 0)) | ((t.sphere > 0) & (lens.sphere > 0)) | (d < 0.125));
     const double c = std::fabs(lens.cylinder);
-    const bool ceilingOk = leftEye ? c <= plan.ceiling : c < plan.ceiling;
+    const bool ceilingOk = t.strictCeiling ? c < t.ceiling : c <= t.ceiling;
     r.score = sphereOk + ceilingOk;
   }
-  if (s.matchReadingAlso || s.matchReadingOnly) {
-    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere &&
-        (!s.matchReadingOnly || std::fabs(lens.cylinder) < 0.25))
+  if (t.reading) {
+    if (std::fabs(t.readingPower - netPower(lens)) <= t.tol.sphere && (!t.readingOnly || std::fabs(lens.cylinder) < 0.25))
       ++r.score;
   }
   // The spherical search always shows " -Match".
@@ -182,28 +212,26 @@ inline EyeScore scoreSpherical(const SearchPlan& plan, const MatchSettings& s, b
 }
 
 // The astigmatic search's eye test.
-inline EyeScore scoreAstigmatic(const MatchSettings& s, bool leftEye, const PatientEye& pt, const LensEye& lens,
-                                const EyeTolerance& tol) {
+[[gnu::always_inline]] inline EyeScore scoreAstigmatic(const EyeTest& t, const LensEye& lens) {
   EyeScore r;
-  if (!s.matchReadingOnly) {
-    const double d = std::fabs(pt.sphere - lens.sphere);
+  if (!t.readingOnly) {
+    const double d = std::fabs(t.sphere - lens.sphere);
     // Zero counts as plus here.
-    const bool sphereOk = (d <= tol.sphere) & (((pt.sphere < 0) & (lens.sphere < 0)) |
-                                               ((pt.sphere >= 0) & (lens.sphere >= 0)) | (d < 0.125));
-    const bool cylinderOk = std::fabs(pt.cylinder - lens.cylinder) <= tol.cylinder;
+    const bool sphereOk = (d <= t.tol.sphere) & (((t.sphere < 0) & (lens.sphere < 0)) |
+                                                 ((t.sphere >= 0) & (lens.sphere >= 0)) | (d < 0.125));
+    const bool cylinderOk = std::fabs(t.cylinder - lens.cylinder) <= t.tol.cylinder;
     const bool smallCylinder = std::fabs(lens.cylinder) <= 0.25;
-    const bool noEquiv = leftEye ? s.noEquivLeft : s.noEquivRight;
-    if (smallCylinder & !noEquiv & (std::fabs(pt.sphereEqu - lens.sphere) <= tol.sphere)) {
-      r.score = 3;
-      r.flag = EyeMatch::Equiv;
-    } else {
-      const bool axisOk = smallCylinder || AxisDifference(pt.axis, lens.axis) <= tol.axis;
-      r.score = sphereOk + cylinderOk + axisOk;
-      if (sphereOk | cylinderOk | axisOk) r.flag = EyeMatch::Match;
-    }
+    // Both outcomes are worked out and one is picked, without a branch: a
+    // small cylinder is as likely as not.
+    const bool equiv = smallCylinder & !t.noEquiv & (std::fabs(t.sphereEqu - lens.sphere) <= t.tol.sphere);
+    const bool axisOk = smallCylinder | (AxisDifference(t.axis, lens.axis) <= t.tol.axis);
+    const int score = sphereOk + cylinderOk + axisOk;
+    const EyeMatch flag = (sphereOk | cylinderOk | axisOk) ? EyeMatch::Match : EyeMatch::None;
+    r.score = equiv ? 3 : score;
+    r.flag = equiv ? EyeMatch::Equiv : flag;
   }
-  if (s.matchReadingAlso || s.matchReadingOnly) {
-    if (std::fabs(pt.readingPower - netPower(lens)) <= tol.sphere) {
+  if (t.reading) {
+    if (std::fabs(t.readingPower - netPower(lens)) <= t.tol.sphere) {
       ++r.score;
       if (r.flag != EyeMatch::Equiv) r.flag = EyeMatch::Match;
     }
@@ -211,43 +239,61 @@ inline EyeScore scoreAstigmatic(const MatchSettings& s, bool leftEye, const Pati
   return r;
 }
 
-inline EyeScore scoreOneEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
-                            const LensEye& lens) {
-  const EyeTolerance& tol = leftEye ? plan.left : plan.right;
-  if (plan.spherical) return scoreSpherical(plan, s, leftEye, patient, lens, tol);
-  return scoreAstigmatic(s, leftEye, patient, lens, tol);
+[[gnu::always_inline]] inline EyeScore scoreWith(const EyeTest& t, const LensEye& lens) {
+  return t.spherical ? scoreSpherical(t, lens) : scoreAstigmatic(t, lens);
 }
 
 }  // namespace match_detail
 
-inline std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis) {
-  int first = FirstAxis, second = SecondAxis;
-  int d = std::abs(first - second);
-  if (d > 90) {
-    if (first <= second)
-      first += 180;
-    else
-      second += 180;
-    d = std::abs(first - second);
-  }
-  return static_cast<std::int16_t>(d);
+[[gnu::always_inline]] inline std::int16_t AxisDifference(std::int16_t FirstAxis, std::int16_t SecondAxis) {
+  // Past 90 degrees the angle is measured the other way round (180 added to
+  // the smaller axis).
+  const int d = std::abs(FirstAxis - SecondAxis);
+  return static_cast<std::int16_t>(d > 90 ? std::abs(180 - d) : d);
+}
+
+inline EyeTest::EyeTest(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& p)
+    : sphere(p.sphere),
+      cylinder(p.cylinder),
+      sphereEqu(p.sphereEqu),
+      readingPower(p.readingPower),
+      axis(p.axis),
+      tol(leftEye ? plan.left : plan.right),
+      ceiling(plan.ceiling),
+      strictCeiling(!leftEye),
+      spherical(plan.spherical),
+      reading(s.matchReadingAlso || s.matchReadingOnly),
+      readingOnly(s.matchReadingOnly),
+      noEquiv(leftEye ? s.noEquivLeft : s.noEquivRight) {}
+
+inline EyeJudge::EyeJudge(const SearchPlan& plan, const MatchSettings& s, const Patient& patient)
+    : left_(plan, s, true, patient.left),
+      right_(plan, s, false, patient.right),
+      required_(plan.required),
+      leftNeedNot_(s.rightOnly || s.blindLeft),
+      rightNeedNot_(s.leftOnly || s.blindRight) {}
+
+template <typename ReadLeft, typename ReadRight>
+[[gnu::always_inline]] inline bool EyeJudge::passRead(ReadLeft&& readLeft, ReadRight&& readRight, EyeMatch& leftFlag,
+                                                      EyeMatch& rightFlag) const {
+  // A pair whose left eye fails needs no look at its right eye: its flags
+  // are shown only for pairs that pass.
+  const EyeScore l = match_detail::scoreWith(left_, readLeft());
+  leftFlag = l.flag;
+  if (!(leftNeedNot_ || l.score == required_)) return false;
+  const EyeScore r = match_detail::scoreWith(right_, readRight());
+  rightFlag = r.flag;
+  return rightNeedNot_ || r.score == required_;
 }
 
 inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& s, bool leftEye, const PatientEye& patient,
                          const LensEye& lens) {
-  return match_detail::scoreOneEye(plan, s, leftEye, patient, lens);
+  return match_detail::scoreWith(EyeTest(plan, s, leftEye, patient), lens);
 }
 
 inline bool eyesPass(const SearchPlan& plan, const MatchSettings& s, const Patient& patient, const LensEye& left,
                      const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) {
-  // A pair whose left eye fails needs no look at its right eye: its flags
-  // are shown only for pairs that pass.
-  const EyeScore l = match_detail::scoreOneEye(plan, s, true, patient.left, left);
-  leftFlag = l.flag;
-  if (!(s.rightOnly || s.blindLeft || l.score == plan.required)) return false;
-  const EyeScore r = match_detail::scoreOneEye(plan, s, false, patient.right, right);
-  rightFlag = r.flag;
-  return s.leftOnly || s.blindRight || r.score == plan.required;
+  return EyeJudge(plan, s, patient).pass(left, right, leftFlag, rightFlag);
 }
 
 }  // namespace lv

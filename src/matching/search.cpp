@@ -181,12 +181,14 @@ void Frm_Sightbin::Search_Click() {
       const SearchRun*& p;
       ~Reset() { p = nullptr; }
     } reset{searchRun_};
+    const EyeJudge judge(run.plan, run.settings, run.patient);
     for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
       // A position without a bag number holds a count record (or a pair
       // that cannot be fetched): it is no pair to give out.
       if (InventoryNr[k] == 0 || InventoryGivenOut[k]) continue;
       EyeMatch leftFlag, rightFlag;
-      if (!eyesPass(run.plan, run.settings, run.patient, leftLens(*this, k), rightLens(*this, k), leftFlag, rightFlag))
+      if (!judge.passRead([&] { return leftLens(*this, k); }, [&] { return rightLens(*this, k); }, leftFlag,
+                          rightFlag))
         continue;
       LeftMatchFlag = eyeMatchText(leftFlag);
       RightMatchFlag = eyeMatchText(rightFlag);

@@ -1,9 +1,10 @@
 // The two export files of the File menu: the pairs given out or rejected, in
 // the inventory file's own record layout (after a dated copy of the previous
-// export), followed by the user's batch file; and the prescriptions saved
+// export), followed by the user's follow-up script; and the prescriptions saved
 // without a match. Nothing in the program reads them back.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -16,15 +17,18 @@
 namespace lv {
 namespace {
 
-// The name of the user's batch file; only this file, in the data folder, is
-// ever started.
-constexpr const char* kMoveDeletedBatch = "MoveDeletedInventory.bat";
+// The user's follow-up script in the data folder: only this file is ever
+// started, and it is run as a program of its own, never handed to a shell
+// (the ".bat" of the same name belongs to Windows stations).
+constexpr const char* kMoveDeletedScript = "MoveDeletedInventory.sh";
 
 std::string flag(bool set) { return set ? "1" : "0"; }
 
 // The export's name with "-month-day-year-hour-minutes-seconds-AM/PM" in
-// front of the first "." of its file name.
-std::string backupName(const std::string& path, const DateTime& t) {
+// front of the first "." of its file name; from the second copy within the
+// same second on, "-2", "-3" ... after the stamp, so that no earlier copy
+// is replaced.
+std::string backupName(Files& files, const std::string& path, const DateTime& t) {
   const std::size_t slash = path.find_last_of('/');
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   std::size_t dot = path.find('.', nameStart);
@@ -33,14 +37,33 @@ std::string backupName(const std::string& path, const DateTime& t) {
   const std::string stamp = plainNumber(t.month) + "-" + plainNumber(t.day) + "-" + formatNumber(t.year, "0000") + "-" +
                             plainNumber(hour12) + "-" + formatNumber(t.minute, "00") + "-" +
                             formatNumber(t.second, "00") + "-" + (t.hour < 12 ? "AM" : "PM");
-  return path.substr(0, dot) + "-" + stamp + path.substr(dot);
+  const std::string front = path.substr(0, dot) + "-" + stamp, rest = path.substr(dot);
+  std::string name = front + rest;
+  for (int n = 2; files.exists(name) && n < 10000; ++n) name = front + "-" + std::to_string(n) + rest;
+  return name;
+}
+
+// The lines written into a file opened anew; false at the first operation
+// that fails (its error number stays in the file service). The file is
+// closed either way.
+bool writeExport(Files& files, int fileNum, const std::string& path, const std::vector<std::string>& lines) {
+  if (!files.open(fileNum, path, FileMode::Output)) return false;
+  bool ok = true;
+  for (const std::string& line : lines)
+    if (!(ok = files.writeLine(fileNum, line))) break;
+  files.close(fileNum);
+  return ok;
+}
+
+std::string failure(const Files& files) {
+  return " (error " + std::to_string(files.lastError()) + ": " + Files::errorText(files.lastError()) + ")";
 }
 
 }  // namespace
 
-// One pair in the inventory file's 19-field layout. The fields are written
-// as they are held in memory, without quoting: a comma in a text field shows
-// as an extra field to whoever reads the file.
+// One pair in the inventory file's 19-field layout. The texts are written as
+// every record of the station writes them: one holding a comma goes between
+// double quotes, so that the line still reads as 19 fields.
 static std::string deletedRejectedLine(const Frm_Sightbin& w, int k) {
   const bool rejectedInStock = !w.InventoryGivenOut[k] && w.InventoryRejects[k] >= 1;
   const double bag = rejectedInStock ? -static_cast<double>(w.InventoryNr[k]) : w.InventoryNr[k];
@@ -55,48 +78,64 @@ static std::string deletedRejectedLine(const Frm_Sightbin& w, int k) {
                  static_cast<bool>(w.InventoryFifthFlag[k]), static_cast<bool>(w.InventoryProgressive[k]),
                  static_cast<bool>(w.InventoryBifocal[k])})
     line += "," + flag(f);
-  line += "," + trimLeft(w.InventoryPD[k]);
+  line += "," + quoteField(trimLeft(w.InventoryPD[k]));
   line += "," + plainNumber(rejectsGender);
-  line += "," + trimLeft(w.InventoryComment[k]);
-  line += "," + trimLeft(w.InventoryText18[k]);
-  line += "," + trimLeft(w.InventoryText19[k]);
+  line += "," + quoteField(trimLeft(w.InventoryComment[k]));
+  line += "," + quoteField(trimLeft(w.InventoryText18[k]));
+  line += "," + quoteField(trimLeft(w.InventoryText19[k]));
   return line;
 }
 
 void Frm_Sightbin::SaveDeletedRejectedInventory_Click() {
   Files& files = platform().files();
-  auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
-  DeletedFileNum = static_cast<std::int16_t>(files.freeFile());
-  const std::string backup = backupName(DeletedFileName, platform().clock().now());
-  if (FileExists(DeletedFileName)) files.copy(DeletedFileName, backup);
-  files.remove(DeletedFileName);
-  files.open(DeletedFileNum, DeletedFileName, FileMode::Append);
-  for (int k = 1; k <= kMaxInventory; ++k)
-    if (InventoryGivenOut[k] || InventoryRejects[k] >= 1)
-      files.writeLine(DeletedFileNum, deletedRejectedLine(*this, k));
-  files.close(DeletedFileNum);
-
   EventLoop& loop = platform().loop();
+  auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
+  const bool spanish = LanguageNumber == 2;
+  DeletedFileNum = static_cast<std::int16_t>(files.freeFile());
+  const std::string backup = backupName(files, DeletedFileName, platform().clock().now());
+
+  // The previous export is only replaced once its copy is safe.
+  if (FileExists(DeletedFileName) && !files.copy(DeletedFileName, backup)) {
+    loop.msgBox((spanish ? "El archivo de inventario eliminado / rechazado NO se creó: no se pudo copiar el "
+                           "archivo anterior a "
+                         : "The Deleted / Rejected Inventory File was NOT created: the previous file could not be "
+                           "copied to ") +
+                    backup + failure(files) + "\r\n" +
+                    (spanish ? "El archivo anterior se conserva: " : "The previous file is kept: ") + DeletedFileName,
+                mb::Exclamation);
+    return;
+  }
+
+  std::vector<std::string> lines;
+  for (int k = 1; k <= kMaxInventory; ++k)
+    if (InventoryGivenOut[k] || InventoryRejects[k] >= 1) lines.push_back(deletedRejectedLine(*this, k));
+  if (!writeExport(files, DeletedFileNum, DeletedFileName, lines)) {
+    loop.msgBox((spanish ? "El archivo de inventario eliminado / rechazado NO se creó: "
+                         : "The Deleted / Rejected Inventory File was NOT created: ") +
+                    DeletedFileName + failure(files),
+                mb::Exclamation);
+    return;
+  }
+
   loop.msgBox(t(457) + "Total_Inventory_Deleted_Rejected.txt" + "\r\n" + t(458) + InventoryLocation,
               mb::Information | mb::OkOnly, t(459));
 
-  // The batch file of that fixed name in the data folder, nothing else. It
-  // is the user's own optional step: a missing file, or one that cannot be
-  // started, is passed over without a word.
-  const std::string batch = joinPath(InventoryLocation, kMoveDeletedBatch);
-  if (FileExists(batch)) platform().launcher().runScript(batch, InventoryLocation);
+  // The user's own optional step, after a complete export only: a missing
+  // script, or one that cannot be started (not executable), is passed over
+  // without a word.
+  const std::string script = joinPath(InventoryLocation, kMoveDeletedScript);
+  if (FileExists(script)) platform().launcher().runScript(script, InventoryLocation);
 }
 
 void Frm_Sightbin::SaveUNMatchedMeasurementsFile_Click() {
   Files& files = platform().files();
   auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
   UnMatchedFileNum = static_cast<std::int16_t>(files.freeFile());
-  files.remove(UnMatchedFileName);
-  files.open(UnMatchedFileNum, UnMatchedFileName, FileMode::Append);
   const int saved = MeasurementsSaved < kMaxUnmatched ? MeasurementsSaved : kMaxUnmatched;
   const auto add = [](double netPower, double sphereEqu) {
     return netPower > sphereEqu ? netPower - sphereEqu : sphereEqu - netPower;
   };
+  std::vector<std::string> lines;
   for (int i = 1; i <= saved; ++i) {
     std::string line;
     for (double v :
@@ -104,9 +143,15 @@ void Frm_Sightbin::SaveUNMatchedMeasurementsFile_Click() {
           add(UnMatchedNetPowerLeft[i], UnMatchedSphereEquLeft[i]), UnMatchedSphereRight[i], UnMatchedCylinderRight[i],
           UnMatchedAxisRight[i], add(UnMatchedNetPowerRight[i], UnMatchedSphereEquRight[i])})
       line += plainNumber(v) + ",";
-    files.writeLine(UnMatchedFileNum, line);
+    lines.push_back(line);
   }
-  files.close(UnMatchedFileNum);
+  if (!writeExport(files, UnMatchedFileNum, UnMatchedFileName, lines)) {
+    platform().loop().msgBox((LanguageNumber == 2 ? "El archivo de recetas incomparables NO se creó: "
+                                                  : "The Unmatched Prescriptions File was NOT created: ") +
+                                 UnMatchedFileName + failure(files),
+                             mb::Exclamation);
+    return;
+  }
   platform().loop().msgBox(t(407) + "\r\n" + "  " + UnMatchedFileName + "\r\n" + t(408) + InventoryLocation,
                            mb::Information | mb::OkOnly, t(409));
 }

@@ -99,20 +99,54 @@ void Frm_SavePrescription::Chk_DoNotAsk_Click() { station_.Frm_Sightbin.SavePres
 // ======================================================== the save
 
 bool Frm_Sightbin::IsValidReading(const std::string& Value) {
-  // A text without a leading number reads 0 and is let through (the design
-  // placeholders among them); a number must be the whole text.
-  return val(Value) == 0 || isNumeric(Value);
+  // An empty box and a box still showing its design placeholder hold no
+  // value and stand for 0; anything else must be a number as a whole. A
+  // text such as "0,5" or "abc" reads 0 too, but saving it as 0 would keep
+  // a prescription the patient does not have.
+  const std::string text = trimBlanks(Value);
+  return text.empty() || text == "+XX.XX" || text == "XXX" || text == "X.XX" || isNumeric(text);
 }
 
+namespace {
+
+// The ten boxes that are saved, in their order, with the names the operator
+// is told when one of them holds no number.
+struct SavedBox {
+  const TextBox* box;
+  const char* english;
+  const char* spanish;
+};
+
+std::array<SavedBox, 10> savedBoxes(const Frm_Sightbin& w) {
+  return {{{&w.Txt_Sphere_Left, "left sphere", "esfera izquierda"},
+           {&w.Txt_Cylinder_Left, "left cylinder", "cilindro izquierdo"},
+           {&w.Txt_Axis_Left, "left axis", "eje izquierdo"},
+           {&w.Txt_LeftReadingPower, "left net power", "potencia neta izquierda"},
+           {&w.Txt_Sphere_Equ_Left, "left spherical equivalent", "equivalente esférico izquierdo"},
+           {&w.Txt_Sphere_Right, "right sphere", "esfera derecha"},
+           {&w.Txt_Cylinder_Right, "right cylinder", "cilindro derecho"},
+           {&w.Txt_Axis_Right, "right axis", "eje derecho"},
+           {&w.Txt_RightReadingPower, "right net power", "potencia neta derecha"},
+           {&w.Txt_Sphere_Equ_Right, "right spherical equivalent", "equivalente esférico derecho"}}};
+}
+
+}  // namespace
+
 bool Frm_Sightbin::PrescriptionIsValid() {
-  const std::array<const TextBox*, 10> boxes{&Txt_Sphere_Left,        &Txt_Cylinder_Left,  &Txt_Axis_Left,
-                                             &Txt_LeftReadingPower,   &Txt_Sphere_Equ_Left, &Txt_Sphere_Right,
-                                             &Txt_Cylinder_Right,     &Txt_Axis_Right,     &Txt_RightReadingPower,
-                                             &Txt_Sphere_Equ_Right};
   bool anyText = false;
-  for (const TextBox* box : boxes) {
-    const std::string& text = box->text();
-    if (!IsValidReading(text)) return false;
+  for (const SavedBox& b : savedBoxes(*this)) {
+    const std::string& text = b.box->text();
+    if (!IsValidReading(text)) {
+      const std::string shown = "\"" + text + "\"";
+      platform().loop().msgBox(
+          LanguageNumber == 2
+              ? std::string("La casilla ") + b.spanish + " contiene " + shown +
+                    ", que no es un número. La receta no se guardó."
+              : std::string("The ") + b.english + " box holds " + shown +
+                    ", which is not a number. The prescription was not saved.",
+          mb::Exclamation);
+      return false;
+    }
     if (text.find_first_not_of(' ') != std::string::npos) anyText = true;
   }
   return anyText;
@@ -141,19 +175,32 @@ void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
     Get_Readings();
   }
 
-  // 4
+  // 4: a box that holds no number is named to the operator.
   if (!PrescriptionIsValid()) return;
 
   // 5. When the click came in while a load started elsewhere is still
   // running, that load replays the journal after it and takes this line
   // into the table itself; adding it here as well would list it twice.
   const bool replayStillToCome = !InventoryLoaded && InventoryLoading;
-  JournalMeasumentData();
+  // A record the journal did not take would be gone at the next start;
+  // the journal write has told the operator, and the count stays.
+  if (!JournalMeasumentData()) return;
   if (replayStillToCome) return;
 
   // 6-8. A full table takes no more entries; the line in the journal
-  // keeps the prescription all the same.
-  if (MeasurementsSaved >= kMaxUnmatched) return;
+  // keeps the prescription all the same, and the operator learns why the
+  // count stands still.
+  if (MeasurementsSaved >= kMaxUnmatched) {
+    const std::string most = std::to_string(kMaxUnmatched);
+    platform().loop().msgBox(
+        LanguageNumber == 2
+            ? "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene " + most +
+                  " y no la muestra en el informe ni en la exportación."
+            : "The prescription was saved in the journal, but the list of unmatched prescriptions already holds " +
+                  most + " and does not show it in the report or the export.",
+        mb::Exclamation);
+    return;
+  }
   const int m = ++MeasurementsSaved;
   Txt_UnmatchedCount.setText(str(MeasurementsSaved));
   UnMatchedSphereLeft[m] = val(Txt_Sphere_Left.text());

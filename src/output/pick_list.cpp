@@ -201,7 +201,10 @@ class Page {
   }
 
   void matches() {
-    if (in_.matches.empty()) {
+    // Matches that are all too far off to print leave the runner with
+    // nothing to fetch: the sheet says so, as it does for no match at all.
+    const std::vector<std::size_t> order = pickListOrder(in_.matches, val(in_.printNr));
+    if (order.empty()) {
       line(" ");
       line("   " + hyphens(30));
       line("   NO MATCH FOUND!");
@@ -209,7 +212,7 @@ class Page {
       line(" ");
       return;
     }
-    for (std::size_t j : pickListOrder(in_.matches, val(in_.printNr))) entry(in_.matches[j]);
+    for (std::size_t j : order) entry(in_.matches[j]);
   }
 
   void entry(const PickListMatch& m) {
@@ -446,14 +449,12 @@ void Frm_Sightbin::Cmd_PrintList_Click() {
     PrintListRequested = false;
     FlagScope busy(PrintListBusy);
     Printer& printer = platform().printer();
-    // The patient line, then the events waiting; every later line is built
-    // from what holds after them.
-    std::vector<PrintStep> head = composePickList(readPickListInput(*this));
-    playPrintSteps(printer, head, 0, [this] { platform().loop().doEvents(); }, true);
-    std::vector<PrintStep> rest = composePickList(readPickListInput(*this));
-    auto afterYield = std::find_if(rest.begin(), rest.end(),
-                                   [](const PrintStep& s) { return s.kind == PrintStep::Kind::Yield; });
-    playPrintSteps(printer, rest, static_cast<std::size_t>(afterYield - rest.begin()) + 1, nullptr, false);
+    // The whole sheet is composed from what holds at the press: a reading
+    // that arrives while the patient line is printed must not put another
+    // patient's prescription under this patient's name.
+    const std::vector<PrintStep> steps = composePickList(readPickListInput(*this));
+    const std::size_t afterYield = playPrintSteps(printer, steps, 0, [this] { platform().loop().doEvents(); }, true);
+    playPrintSteps(printer, steps, afterYield, nullptr, false);
   } while (PrintListRequested);
 }
 

@@ -5,28 +5,18 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "runtime/text.h"
+#include "startup/date_time_text.h"
 #include "startup/frm_sightbin.h"
 #include "startup/station.h"
 
 namespace lv {
 namespace {
-
-// The date as the short date format shows it (month/day/year) and the time
-// on the 12-hour clock.
-std::string shortDate(const DateTime& t) {
-  return plainNumber(t.month) + "/" + plainNumber(t.day) + "/" + formatNumber(t.year, "0000");
-}
-
-std::string longTime(const DateTime& t) {
-  const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-  return plainNumber(hour12) + ":" + formatNumber(t.minute, "00") + ":" + formatNumber(t.second, "00") +
-         (t.hour < 12 ? " AM" : " PM");
-}
 
 // Items written one after another on the report's lines, a fixed number per
 // line; a full line is closed with its line-break text before the next item.
@@ -132,17 +122,22 @@ void Frm_Sightbin::RejectedReport_Click() {
 void Frm_Sightbin::VacantLocationsReport_Click() {
   runReport(*this, [this](Files& files, int n) {
     auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
-    // A given-out pair leaves its location vacant until the next load.
+    // A location is taken while a loaded pair carrying its number is in
+    // stock. Worked out afresh for each report and kept to itself: a pair
+    // returned to stock fills its location again, and a given-out pair does
+    // not empty a location that another record with the same number holds.
+    std::vector<bool> inStock(static_cast<std::size_t>(kMaxInventory) + 1, false);
     for (int k = 1; k <= kMaxInventory; ++k) {
       const int bag = InventoryNr[k];
-      if (InventoryGivenOut[k] && bag >= 1 && bag <= kMaxInventory) LocationUsed[bag] = false;
+      if (!InventoryGivenOut[k] && bag >= 1 && bag <= kMaxInventory && LocationUsed[bag])
+        inStock[static_cast<std::size_t>(bag)] = true;
     }
     files.writeLine(n, t(482));
     files.writeLine(n, asOfLine(*this, 17));
     ItemLines items(files, n, 10, " ");
     const int highest = PublicMaximumLocations < kMaxInventory ? PublicMaximumLocations : kMaxInventory;
     for (int location = 1; location <= highest; ++location)
-      if (!LocationUsed[location]) items.add(formatNumber(location, "00000") + "  ");
+      if (!inStock[static_cast<std::size_t>(location)]) items.add(formatNumber(location, "00000") + "  ");
     items.end(" ");
     files.writeLine(n, t(483) + formatNumber(items.count(), "###0"));
   });

@@ -207,32 +207,53 @@ bool Files::readLine(int n, std::string& line) {
   return true;
 }
 
+namespace {
+
+// The length of an open file; -1 when it cannot be had.
+off_t openFileLength(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 ? st.st_size : -1;
+}
+
+// After an append that failed part-way: cuts the file back to its length
+// before the append, so that no fragment of the record is left to be read
+// as if it were whole. Only when the file holds exactly what was there plus
+// what this append put in, so that a line another station appended
+// meanwhile is never cut.
+void cutBackAppend(int fd, off_t before, std::size_t written) {
+  if (before < 0) return;
+  if (openFileLength(fd) != before + static_cast<off_t>(written)) return;
+  while (::ftruncate(fd, before) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
 bool Files::writeBytes(int n, const std::string& bytes) {
   OpenFile* f = output(n);
   if (f == nullptr) {
     setError(input(n) != nullptr ? 54 : 52);
     return false;
   }
+  const off_t before = f->mode == FileMode::Append ? openFileLength(f->fd) : -1;
   // One write call holds the whole record, so stations appending to a shared
   // journal never interleave parts of their lines.
   std::size_t done = 0;
+  const auto failed = [&](int number) {
+    cutBackAppend(f->fd, before, done);
+    setError(number);
+    return false;
+  };
   while (done < bytes.size()) {
     const ssize_t put = ::write(f->fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      setError(errorNumber(errno, ""));
-      return false;
-    }
-    if (put == 0) {
-      setError(61);
-      return false;
-    }
+    if (put < 0) return failed(errorNumber(errno, ""));
+    if (put == 0) return failed(61);
     done += static_cast<std::size_t>(put);
   }
-  if (::fdatasync(f->fd) != 0 && errno != EINVAL && errno != EROFS) {
-    setError(errorNumber(errno, ""));
-    return false;
-  }
+  // A network file system may report a full disk only here; what it could
+  // not keep must not stay behind either.
+  if (::fdatasync(f->fd) != 0 && errno != EINVAL && errno != EROFS) return failed(errorNumber(errno, ""));
   setError(0);
   return true;
 }

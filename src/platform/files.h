@@ -72,7 +72,9 @@ class Files {
 
   // ---- Writing an output or append file (UTF-8 in) ----
   // The text converted to Windows-1252, in one unbuffered write, flushed to
-  // the disk before returning.
+  // the disk before returning. An append that fails part-way (a full disk)
+  // is cut back to the file's length before it, unless the file has grown
+  // meanwhile by another writer's lines.
   virtual bool write(int n, const std::string& utf8);
   // The same with CR LF after the text, still in one write.
   virtual bool writeLine(int n, const std::string& utf8);

@@ -55,8 +55,7 @@ void writeAll(int fd, const void* data, size_t size) {
 
 }  // namespace
 
-LinuxLauncher::LinuxLauncher(std::string opener, std::string shell)
-    : opener_(std::move(opener)), shell_(std::move(shell)) {}
+LinuxLauncher::LinuxLauncher(std::string opener) : opener_(std::move(opener)) {}
 
 std::string LinuxLauncher::findProgram(const std::string& name) {
   if (name.empty()) return "";
@@ -195,8 +194,9 @@ LaunchResult LinuxLauncher::openWebAddress(const std::string& url) {
 LaunchResult LinuxLauncher::runScript(const std::string& path, const std::string& workingFolder) {
   if (path.empty()) return failed("No script given");
   if (!isRegularFile(path)) return failed("File not found: " + path);
+  if (::access(path.c_str(), X_OK) != 0) return failed("Not executable: " + path);
   if (!workingFolder.empty() && !isDirectory(workingFolder)) return failed("Folder not found: " + workingFolder);
-  return start({shell_, absolute(path)}, workingFolder);
+  return start({absolute(path)}, workingFolder);
 }
 
 }  // namespace lv

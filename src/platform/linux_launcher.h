@@ -1,6 +1,6 @@
 #pragma once
 // Starts other programs on a Linux desktop: files, documents and web
-// addresses through xdg-open, a user's script through /bin/sh. Nothing is
+// addresses through xdg-open, a user's script as a program of its own. Nothing is
 // waited for, and no started program is left behind as a zombie: each is run
 // as the grandchild of a child that is reaped at once.
 //
@@ -16,13 +16,15 @@ namespace lv {
 class LinuxLauncher : public Launcher {
  public:
   // opener: the program that opens files and addresses (a name looked up on
-  // PATH, or a path); shell: the program that runs scripts.
-  explicit LinuxLauncher(std::string opener = "xdg-open", std::string shell = "/bin/sh");
+  // PATH, or a path).
+  explicit LinuxLauncher(std::string opener = "xdg-open");
 
   LaunchResult openInTextEditor(const std::string& path) override;
   LaunchResult openDocument(const std::string& path) override;
   LaunchResult openWebAddress(const std::string& url) override;
-  // Runs "<shell> <path>" with workingFolder as its current folder ("" keeps ours).
+  // Runs the script at path itself (it must be executable; its first line
+  // names its interpreter), never through a shell, with workingFolder as its
+  // current folder ("" keeps ours).
   LaunchResult runScript(const std::string& path, const std::string& workingFolder) override;
 
   // Starts argv[0] (looked up on PATH when it has no "/") with these
@@ -39,7 +41,6 @@ class LinuxLauncher : public Launcher {
   LaunchResult openFile(const std::string& path);
 
   std::string opener_;
-  std::string shell_;
 };
 
 }  // namespace lv

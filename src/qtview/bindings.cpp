@@ -1,5 +1,7 @@
 #include "qtview/bindings.h"
 
+#include "qtview/builtin_pictures.h"
+
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "qtview/form_window.h"
 #include "qtview/qt_convert.h"
@@ -78,12 +81,16 @@ Qt::Alignment alignmentOf(int a) {
 }
 
 // A model on a runtime list (list box or combo box): rows are read from the
-// control itself. Changes in the list's structure are gathered into one reset
-// at the next turn of the loop, so filling 32000 lines lays the view out once.
-class LineModel : public QAbstractListModel {
+// control itself. Changes in the list's structure are gathered and brought in
+// at the next paint (or the next turn of the loop out of the system's code):
+// lines added at the end as appended rows, anything else as one reset, so
+// filling 32000 lines lays the view out a few times, not once per line.
+class LineModel : public QAbstractListModel, public DeferredUpdate {
  public:
-  LineModel(Form& form, std::function<int()> count, std::function<std::string(int)> text, QObject* parent)
-      : QAbstractListModel(parent), form_(form), count_(std::move(count)), text_(std::move(text)) {}
+  LineModel(QtEventLoop& loop, Form& form, std::function<int()> count, std::function<std::string(int)> text,
+            QObject* parent)
+      : QAbstractListModel(parent), loop_(loop), form_(form), count_(std::move(count)), text_(std::move(text)) {}
+  ~LineModel() override { loop_.forget(this); }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
   QVariant data(const QModelIndex& i, int role) const override {
@@ -91,32 +98,61 @@ class LineModel : public QAbstractListModel {
     return qs(text_(i.row()));
   }
 
+  // A line went in at `at`.
+  void inserted(int at) {
+    if (!reset_ && at == rows_ + appended_)
+      ++appended_;
+    else
+      reset_ = true;
+    schedule();
+  }
+  // Anything else: the rows are read again.
   void changed() {
-    if (pending_ || dead_) return;
-    pending_ = true;
-    QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+    reset_ = true;
+    schedule();
   }
   void flush() {
     if (!pending_ || dead_) return;
     pending_ = false;
+    const int count = form_.isLoaded() ? count_() : 0;
+    if (!reset_ && appended_ > 0 && count == rows_ + appended_) {
+      beginInsertRows({}, rows_, count - 1);
+      rows_ = count;
+      appended_ = 0;
+      endInsertRows();
+      return;
+    }
+    reset_ = false;
+    appended_ = 0;
     beginResetModel();
-    rows_ = form_.isLoaded() ? count_() : 0;
+    rows_ = count;
     endResetModel();
     if (onReset) onReset();
   }
+  void applyDeferred() override { flush(); }
   void textsChanged() {
     if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
   }
-  void kill() { dead_ = true; }
+  void kill() {
+    dead_ = true;
+    loop_.forget(this);
+  }
 
   std::function<void()> onReset;
 
  private:
+  void schedule() {
+    if (pending_ || dead_) return;
+    pending_ = true;
+    if (!loop_.defer(this)) QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+  }
+
+  QtEventLoop& loop_;
   Form& form_;
   std::function<int()> count_;
   std::function<std::string(int)> text_;
-  int rows_ = 0;
-  bool pending_ = false, dead_ = false;
+  int rows_ = 0, appended_ = 0;
+  bool pending_ = false, dead_ = false, reset_ = false;
 };
 
 // A model on a runtime grid; fixed rows and columns are grey like headers.
@@ -207,7 +243,7 @@ Binding::Binding(FormWindow& window, Control& control) : window_(window), contro
   control.setView(this);
 }
 
-Binding::~Binding() = default;
+Binding::~Binding() { window_.loop().forget(this); }
 
 bool Binding::live() const { return !window_.loop().closing() && window_.live(); }
 
@@ -224,8 +260,26 @@ void Binding::setWidget(QWidget* w) {
 
 void Binding::modelChanged(Prop what) {
   if (!live()) return;
+  // A text set from code lays its widget out again: a loop that sets one
+  // per record has it done once per frame instead.
+  bool* waits = what == Prop::Text ? &textWaits_ : what == Prop::Caption ? &captionWaits_
+              : what == Prop::Colors ? &colorsWait_ : nullptr;
+  if (waits && window_.loop().defer(this)) {
+    *waits = true;
+    return;
+  }
   QSignalBlocker block(widget());
   sync(what);
+}
+
+void Binding::applyDeferred() {
+  const bool text = std::exchange(textWaits_, false), caption = std::exchange(captionWaits_, false),
+             colors = std::exchange(colorsWait_, false);
+  if (!live()) return;
+  QSignalBlocker block(widget());
+  if (text) sync(Prop::Text);
+  if (caption) sync(Prop::Caption);
+  if (colors) sync(Prop::Colors);
 }
 
 void Binding::sync(Prop what) {
@@ -712,7 +766,7 @@ class ListBoxBinding : public Binding {
   ListBoxBinding(FormWindow& w, ListBox& lb) : Binding(w, lb), lb_(lb) {
     view_ = new QListView(w.content());
     model_ = new LineModel(
-        lb.form(), [this] { return lb_.listCount(); }, [this](int i) { return lb_.list(i); }, view_);
+        w.loop(), lb.form(), [this] { return lb_.listCount(); }, [this](int i) { return lb_.list(i); }, view_);
     view_->setModel(model_);
     view_->setUniformItemSizes(true);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -754,7 +808,7 @@ class ListBoxBinding : public Binding {
   }
   void detach() override { model_->kill(); }
 
-  void listInserted(int) override { model_->changed(); }
+  void listInserted(int at) override { model_->inserted(at); }
   void listRemoved(int) override { model_->changed(); }
   void listReset() override { model_->changed(); }
 
@@ -817,7 +871,7 @@ class ComboBinding : public Binding {
   ComboBinding(FormWindow& w, ComboBox& cb) : Binding(w, cb), cb_(cb) {
     combo_ = new QComboBox(w.content());
     model_ = new LineModel(
-        cb.form(), [this] { return cb_.listCount(); }, [this](int i) { return cb_.list(i); }, combo_);
+        w.loop(), cb.form(), [this] { return cb_.listCount(); }, [this](int i) { return cb_.list(i); }, combo_);
     combo_->setModel(model_);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     setWidget(combo_);
@@ -830,7 +884,7 @@ class ComboBinding : public Binding {
   }
   void detach() override { model_->kill(); }
 
-  void listInserted(int) override { model_->changed(); }
+  void listInserted(int at) override { model_->inserted(at); }
   void listRemoved(int) override { model_->changed(); }
   void listReset() override { model_->changed(); }
 
@@ -1027,7 +1081,10 @@ class ImageBinding : public Binding {
     Binding::syncAll();
     const std::string& path = im_.picture();
     QPixmap pix;
-    if (!path.empty() && QFileInfo::exists(qs(path))) pix.load(qs(path));
+    if (!path.empty() && QFileInfo::exists(qs(path)))
+      pix.load(qs(path));
+    else
+      pix = builtinPicture(path, QSize(px(im_.width()), px(im_.height())));
     label_->setPixmap(pix);  // a missing picture shows nothing
     label_->setScaledContents(im_.stretch());
     label_->setFrameStyle(im_.borderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -1069,7 +1126,7 @@ class LineBinding : public Binding {
       line_->setParent(parent);
       line_->setHidden(!l_.visible());
     }
-    int w = std::max(1, px(l_.borderWidth()) > 0 ? l_.borderWidth() : 1);
+    int w = std::max(1, l_.borderWidth());  // the width is in pixels, as the desktop draws lines
     QPoint p1(px(l_.x1()), px(l_.y1())), p2(px(l_.x2()), px(l_.y2()));
     QRect box = QRect(p1, p2).normalized().adjusted(-w, -w, w, w);
     line_->a = p1 - box.topLeft();

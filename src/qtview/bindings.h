@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "qtview/qt_event_loop.h"
 #include "runtime/control.h"
 
 class QAction;
@@ -16,7 +17,7 @@ namespace lv::qt {
 
 class FormWindow;
 
-class Binding : public ControlView {
+class Binding : public ControlView, public DeferredUpdate {
  public:
   Binding(FormWindow& window, Control& control);
   // Never reads the model: the control may already be gone.
@@ -31,6 +32,8 @@ class Binding : public ControlView {
   virtual void syncAll();
 
   void modelChanged(Prop what) override;
+  // Texts, captions and colours set while the system runs, at the next paint.
+  void applyDeferred() override;
 
   // Makes one binding of the control's kind (nullptr for timers).
   static std::unique_ptr<Binding> make(FormWindow& window, Control& control);
@@ -48,6 +51,9 @@ class Binding : public ControlView {
   FormWindow& window_;
   Control& control_;
   QPointer<QWidget> widget_;
+
+ private:
+  bool textWaits_ = false, captionWaits_ = false, colorsWait_ = false;
 };
 
 // A menu item: an action in the menu bar or its drop-down ("-" is a separator);

@@ -63,11 +63,29 @@ QMessageBox::Icon iconOf(int style) {
 
 }  // namespace
 
+// Holds back the paint requests of the windows while a yield falls between
+// two frames; the loop sends them again once the yield is over.
+class PaintPacer : public QObject {
+ public:
+  explicit PaintPacer(QtEventLoop& loop) : loop_(loop) { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::UpdateRequest || !loop_.holdPaints_) return false;
+    if (std::find(loop_.heldPaints_.begin(), loop_.heldPaints_.end(), o) == loop_.heldPaints_.end())
+      loop_.heldPaints_.emplace_back(o);
+    return true;
+  }
+
+ private:
+  QtEventLoop& loop_;
+};
+
 QtEventLoop::QtEventLoop() { clock_.start(); }
 
 QtEventLoop::~QtEventLoop() {
   // The forms may already be gone: from here on nothing reaches the model.
   closing_ = true;
+  pacer_.reset();
+  deferred_.clear();
   for (auto& [fd, n] : notifiers_) delete n;
   for (auto& [t, q] : timers_) delete q;
   windows_.clear();
@@ -87,6 +105,12 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
     std::fprintf(stderr, "lensvault: unexpected error in an event handler: %s\n", e.what());
   }
   --depth_;
+  // What the handler changed reaches the widgets now, unless it ran inside a
+  // yield: then the yield brings it in with its next frame.
+  if (yielding_ == 0) {
+    applyDeferred();
+    if (!holdPaints_) releasePaints();
+  }
   if (ended()) {
     quitApp();
     return false;
@@ -110,15 +134,98 @@ int QtEventLoop::run(const std::function<void()>& start) {
   return rc;
 }
 
+namespace {
+
+// Sets a value for the life of a scope and puts the old one back.
+template <typename T>
+class Keep {
+ public:
+  Keep(T& v, T now) : v_(v), old_(v) { v_ = now; }
+  ~Keep() { v_ = old_; }
+  Keep(const Keep&) = delete;
+  Keep& operator=(const Keep&) = delete;
+
+ private:
+  T& v_;
+  T old_;
+};
+
+}  // namespace
+
 void QtEventLoop::doEvents() {
   if (ended()) throw ProgramEnded{};
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // The system yields per record and per match: input, timers and serial
+  // data are delivered every time, the windows painted once per frame.
+  if (!pacer_ && QCoreApplication::instance()) pacer_ = std::make_unique<PaintPacer>(*this);
+  const std::int64_t t = now();
+  const bool frame = t - lastFrame_ >= kFrameMs;
+  if (frame) {
+    lastFrame_ = t;
+    applyDeferred();
+    releasePaints();
+  }
+  {
+    Keep<bool> hold(holdPaints_, !frame);
+    Keep<int> yielding(yielding_, yielding_ + 1);
+    // Asking the window system, the timers and the serial port costs more
+    // than most turns of the system's loops: that is done once a millisecond
+    // (and at every frame); in between, what is already queued is delivered.
+    const std::int64_t ns = clock_.nsecsElapsed();
+    if (frame || ns - lastPoll_ >= kPollNs) {
+      lastPoll_ = ns;
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+      QCoreApplication::sendPostedEvents();
+    }
+  }
+  // Held paints wait for the next frame, or for the end of the handler that
+  // yields; a yield from outside any handler lets them go at once.
+  if (depth_ == 0 && !holdPaints_) releasePaints();
   if (ended()) throw ProgramEnded{};
+}
+
+void QtEventLoop::releasePaints() {
+  std::vector<QPointer<QObject>> held;
+  held.swap(heldPaints_);
+  for (const QPointer<QObject>& o : held)
+    if (o) QCoreApplication::postEvent(o, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+bool QtEventLoop::defer(DeferredUpdate* u) {
+  if (depth_ == 0 || closing_) return false;
+  if (!u->waiting_) {
+    u->waiting_ = true;
+    deferred_.push_back(u);
+  }
+  return true;
+}
+
+void QtEventLoop::forget(DeferredUpdate* u) {
+  if (!u->waiting_) return;
+  u->waiting_ = false;
+  std::replace(deferred_.begin(), deferred_.end(), u, static_cast<DeferredUpdate*>(nullptr));
+}
+
+void QtEventLoop::applyDeferred() {
+  // Applying one may ask for another; each is taken off before it runs.
+  for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    DeferredUpdate* u = deferred_[i];
+    if (!u) continue;
+    deferred_[i] = nullptr;
+    u->waiting_ = false;
+    u->applyDeferred();
+  }
+  deferred_.clear();
 }
 
 bool QtEventLoop::waitUntil(const std::function<bool()>& done, int maxMs) {
   const std::int64_t deadline = now() + std::max(0, maxMs);
+  // A wait paints freely, also when it runs inside a yield.
+  Keep<bool> hold(holdPaints_, false);
+  Keep<int> yielding(yielding_, 0);
+  releasePaints();
   for (;;) {
+    applyDeferred();
     if (done()) return true;
     if (ended()) throw ProgramEnded{};
     std::int64_t left = deadline - now();
@@ -189,6 +296,12 @@ bool QtEventLoop::anyWindowVisible() const {
 
 int QtEventLoop::showMessage(const MessageBox& box) {
   if (ended()) throw ProgramEnded{};
+  // A message box runs its own loop: it paints freely, and the window under
+  // it shows what the system has set so far.
+  Keep<bool> hold(holdPaints_, false);
+  Keep<int> yielding(yielding_, 0);
+  applyDeferred();
+  releasePaints();
   QWidget* parent = nullptr;
   if (Form* f = activeForm())
     if (FormWindow* w = window(*f); w && w->isVisible()) parent = w;
@@ -214,6 +327,10 @@ int QtEventLoop::showMessage(const MessageBox& box) {
 }
 
 void QtEventLoop::runModalLoop(Form& form) {
+  Keep<bool> hold(holdPaints_, false);
+  Keep<int> yielding(yielding_, 0);
+  applyDeferred();
+  releasePaints();
   QEventLoop loop;
   modalLoops_[&form] = &loop;
   while (form.visible() && !quitting_ && !closing_) loop.exec();

@@ -5,9 +5,11 @@
 // Every call from Qt into the model goes through dispatch(), which catches
 // ProgramEnded (end() was called) and quits the application.
 #include <QElapsedTimer>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "runtime/event_loop.h"
 
@@ -18,6 +20,18 @@ class QSocketNotifier;
 namespace lv::qt {
 
 class FormWindow;
+
+// A widget update the view holds back while the system runs, to bring in at
+// the next paint: texts and colours set from code, rows added to a list.
+class DeferredUpdate {
+ public:
+  virtual ~DeferredUpdate() = default;
+  virtual void applyDeferred() = 0;
+
+ private:
+  friend class QtEventLoop;
+  bool waiting_ = false;
+};
 
 class QtEventLoop : public EventLoop {
  public:
@@ -45,6 +59,18 @@ class QtEventLoop : public EventLoop {
   void watchFd(int fd, std::function<void()> onReadable);
   void unwatchFd(int fd);
 
+  // While the system's code runs (inside dispatch), updates wait for the next
+  // paint: defer() takes u (once until it is applied) and returns true. Out
+  // of the system's code it returns false and the caller updates at once.
+  bool defer(DeferredUpdate* u);
+  // u is going away: it is not applied.
+  void forget(DeferredUpdate* u);
+  // Applies every waiting update now.
+  void applyDeferred();
+
+  // A yield paints at most once per this many milliseconds.
+  static constexpr int kFrameMs = 16;
+
   // The window showing form, nullptr before its first showing.
   FormWindow* window(const Form& form) const;
   // True when any form's window is on screen.
@@ -59,8 +85,19 @@ class QtEventLoop : public EventLoop {
 
  private:
   void quitApp();
+  // Paint requests held back by a yield between frames go out again.
+  void releasePaints();
+  friend class PaintPacer;
 
   QElapsedTimer clock_;
+  std::unique_ptr<QObject> pacer_;
+  std::vector<DeferredUpdate*> deferred_;
+  std::vector<QPointer<QObject>> heldPaints_;
+  std::int64_t lastFrame_ = -kFrameMs;
+  static constexpr std::int64_t kPollNs = 1000000;
+  std::int64_t lastPoll_ = 0;  // ns
+  int yielding_ = 0;       // doEvents calls under way
+  bool holdPaints_ = false;
   std::map<Timer*, QTimer*> timers_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::map<const Form*, QEventLoop*> modalLoops_;

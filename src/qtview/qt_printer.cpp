@@ -77,10 +77,42 @@ void QtPrinter::print(const std::string& text, bool endLine) {
   if (pagePending_) breakPage();
   QFont f = toQFont(font_);
   QFontMetricsF fm(f, printer_.get());
-  double pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-  if (y_ > 0 && y_ + fm.height() > pageHeight) breakPage();
+  const QRect paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const double pageHeight = paper.height(), pageWidth = paper.width();
   painter_->setFont(f);
   QString t = qs(text);
+  // A text wider than the rest of the line goes on over the next lines,
+  // broken at blanks (or anywhere, for a word wider than the page), instead
+  // of running off the paper.
+  while (x_ + fm.horizontalAdvance(t) > pageWidth) {
+    const double room = pageWidth - x_;
+    qsizetype cut = 0;
+    for (qsizetype i = t.indexOf(u' '); i > 0; i = t.indexOf(u' ', i + 1)) {
+      if (fm.horizontalAdvance(t.left(i)) > room) break;
+      cut = i;
+    }
+    if (cut == 0 && x_ > 0) {  // nothing fits after what the line holds: start a new line
+      x_ = 0;
+      y_ += fm.lineSpacing();
+      continue;
+    }
+    qsizetype next = cut + 1;  // the blank at the break is not printed
+    if (cut == 0) {
+      qsizetype lo = 1, hi = t.size();  // the longest start that fits, at least one character
+      while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(t.left(mid)) <= room) lo = mid; else hi = mid - 1;
+      }
+      cut = lo;
+      next = cut;
+    }
+    if (y_ > 0 && y_ + fm.height() > pageHeight) breakPage();
+    painter_->drawText(QPointF(x_, y_ + fm.ascent()), t.left(cut));
+    x_ = 0;
+    y_ += fm.lineSpacing();
+    t = t.mid(next);
+  }
+  if (y_ > 0 && y_ + fm.height() > pageHeight) breakPage();
   painter_->drawText(QPointF(x_, y_ + fm.ascent()), t);
   if (endLine) {
     x_ = 0;

@@ -572,6 +572,8 @@ void LineStore::clear() {
 }
 
 int LineStore::upperBound(const std::string& key) const {
+  // A list filled in its own order: the new line goes after the last one.
+  if (size_ > 0 && !(key < blocks_.back().back().key)) return size_;
   // Find the block by its last line, then the place inside it.
   int start = 0;
   for (const auto& blk : blocks_) {

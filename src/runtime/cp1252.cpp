@@ -95,15 +95,16 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string cp1252ToUtf8(const std::string& bytes) {
+  // Files are nearly all ASCII: copy each run of plain bytes in one go.
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      out += c;
-    } else {
-      appendUtf8(out, cp1252ToCodePoint(b));
-    }
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end) {
+    const char* run = p;
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    out.append(run, p);
+    if (p < end) appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(*p++)));
   }
   return out;
 }

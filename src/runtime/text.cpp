@@ -93,7 +93,53 @@ std::size_t advanceChars(const std::string& text, std::size_t pos, int n) {
 
 // ---- Numbers read from text -------------------------------------------
 
-double val(const std::string& text) {
+namespace {
+
+// Exact powers of ten: a whole number below 2^53 divided by one of them is
+// the correctly rounded value of the decimal, as a full conversion gives.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of a field: an optional sign, then at most 15 significant
+// digits with at most one point, ended by the end of the text or by a
+// character that is no blank and starts no exponent. False when the text
+// needs the full reading.
+bool plainValue(std::string_view text, double& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
+  bool digits = false, point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (isDigit(c)) {
+      digits = true;
+      if (mantissa != 0 || c != '0') ++significant;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == 'E' || *p == 'e')) return false;
+  if (significant > 15 || decimals > 22) return false;
+  if (!digits) {
+    out = 0.0;
+    return true;
+  }
+  const double v = static_cast<double>(mantissa) / kPow10[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+double val(std::string_view text) {
+  if (double v; plainValue(text, v)) return v;
   // Blanks, tabs and line feeds are ignored wherever they stand.
   std::string s;
   s.reserve(text.size());
@@ -167,6 +213,12 @@ bool isNumeric(const std::string& text) {
 std::string plainNumber(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
+  // Whole numbers below the exponent form are their integer digits.
+  if (std::fabs(v) < 1e15 && v == std::floor(v)) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
+    return std::string(buf, res.ptr);
+  }
   const Decimal d = toDecimal(v);
   if (d.digits.empty()) return "0";
   std::string out = d.negative ? "-" : "";
@@ -224,8 +276,67 @@ std::optional<int32_t> clng(double v) { return convertWhole<int32_t>(v); }
 
 double intFloor(double v) { return std::floor(v); }
 
+namespace {
+
+// The patterns the lists and files use most: "0.00" and "#0.00" (one integer
+// digit at least, two decimals) and "000", "00000" and the like (whole
+// numbers with leading zeros). Sets the least integer digits and decimals.
+bool fixedPattern(const std::string& pattern, int& minInt, int& decimals) {
+  if (pattern == "0.00" || pattern == "#0.00") {
+    minInt = 1;
+    decimals = 2;
+    return true;
+  }
+  if (pattern.empty() || pattern.size() > 9 || pattern.find_first_not_of('0') != std::string::npos) return false;
+  minInt = static_cast<int>(pattern.size());
+  decimals = 0;
+  return true;
+}
+
+// formatNumber for a fixed pattern without going through the decimal digits,
+// where the result is certain: the number scaled to the pattern's decimals is
+// well below 10^8, so its 15-digit decimal value lies within 10^-6 of the
+// scaled binary value, and a scaled value that close to a half is left to the
+// full rounding. False when the full path must decide.
+bool fastFixed(double v, int minInt, int decimals, std::string& out) {
+  const double t = std::fabs(v) * kPow10[decimals];
+  if (!(t < 1e8)) return false;
+  const double whole = std::floor(t);
+  const double frac = t - whole;
+  bool up = frac > 0.5;
+  if (std::fabs(frac - 0.5) < 1e-6) {
+    // Only an exact half is certain: the scaling lost nothing, so the number
+    // itself ends in that half (as 1.125 does) and rounds away from zero.
+    if (frac != 0.5 || std::fma(std::fabs(v), kPow10[decimals], -t) != 0.0) return false;
+    up = true;
+  }
+  const auto n = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+  // The digits of n with leading zeros up to the least integer digits and
+  // the decimals, the point before the last `decimals` of them.
+  char buf[40];
+  const std::size_t least = static_cast<std::size_t>(minInt + decimals);
+  auto res = std::to_chars(buf, buf + sizeof buf, n);
+  const std::size_t len = static_cast<std::size_t>(res.ptr - buf);
+  std::string digits(len < least ? least - len : 0, '0');
+  digits.append(buf, len);
+  out.clear();
+  if (v < 0 && n != 0) out += '-';
+  const std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+  out.append(digits, 0, intLen);
+  if (decimals > 0) {
+    out += '.';
+    out.append(digits, intLen, std::string::npos);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string formatNumber(double v, const std::string& pattern) {
   if (!std::isfinite(v)) return plainNumber(v);
+  if (int minInt, decimals; fixedPattern(pattern, minInt, decimals)) {
+    if (std::string out; fastFixed(v, minInt, decimals, out)) return out;
+  }
   // The pattern's integer and fraction placeholders.
   const std::size_t dot = pattern.find('.');
   const std::string intPattern = pattern.substr(0, dot);
@@ -373,6 +484,17 @@ std::string upperCase(const std::string& text) {
     appendUtf8(out, cp);
   }
   return out;
+}
+
+bool isWordNoCase(std::string_view text, std::string_view word) {
+  // Upper-casing keeps every character outside ASCII outside it, so only
+  // ASCII letters can meet the word's.
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
+  }
+  return true;
 }
 
 // ---- Records ----------------------------------------------------------------

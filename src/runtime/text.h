@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lv {
@@ -18,7 +19,7 @@ namespace lv {
 // optional exponent (E or e, optional sign, digits) are read up to the first
 // other character. 0 when there is no leading number; never fails.
 // "35)" -> 35, " .5" -> 0.5, "-.75" -> -0.75, "1,50" -> 1, "" -> 0.
-double val(const std::string& text);
+double val(std::string_view text);
 
 // True when the text, once the blanks (spaces, tabs) around it are removed,
 // is a decimal number: optional sign, digits, at most one point, at least one
@@ -93,6 +94,9 @@ std::string trimBlanks(const std::string& text);
 // Upper case for ASCII and the Latin letters of the Windows-1252 range
 // (n with tilde -> N with tilde), so keywords compare whatever their case.
 std::string upperCase(const std::string& text);
+// upperCase(text) == word for a word of ASCII capitals ("TRUE"), without
+// building the upper-cased text.
+bool isWordNoCase(std::string_view text, std::string_view word);
 
 // ---- Records ----------------------------------------------------------------
 

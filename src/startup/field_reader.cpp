@@ -20,41 +20,103 @@ std::size_t afterSeparator(std::string_view text, std::size_t pos) {
   return text[pos] == ',' ? pos + 1 : afterLineEnd(text, pos);
 }
 
+// Reads the field that starts at i (after its leading blanks) and moves i
+// past the comma or line end that ends it; comma tells whether a comma did.
+std::string readField(std::string_view text, std::size_t& i, bool& comma) {
+  std::string field;
+  comma = false;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i >= text.size()) {
+    i = text.size();
+    return field;
+  }
+  if (text[i] == '"') {
+    const std::size_t start = i + 1;
+    const std::size_t end = text.find_first_of("\"\r\n", start);
+    field.assign(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) {
+      i = text.size();
+    } else if (text[end] == '"') {
+      const std::size_t sep = text.find_first_of(",\r\n", end + 1);
+      comma = sep != std::string_view::npos && text[sep] == ',';
+      i = afterSeparator(text, sep);
+    } else {
+      i = afterLineEnd(text, end);  // no closing quote on this line
+    }
+    return field;
+  }
+  const std::size_t end = std::min(text.find_first_of(",\r\n", i), text.size());
+  std::size_t last = end;
+  while (last > i && isBlank(text[last - 1])) --last;
+  field.assign(text.substr(i, last - i));
+  comma = end < text.size() && text[end] == ',';
+  i = afterSeparator(text, end);
+  return field;
+}
+
 }  // namespace
 
 std::string Get_Record(Files& files, int InFile, bool& EOF_Found) {
-  std::string field;
   const std::string_view text = files.pending(InFile);
   std::size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
-  if (i < text.size()) {
-    if (text[i] == '"') {
-      const std::size_t start = i + 1;
-      const std::size_t end = text.find_first_of("\"\r\n", start);
-      field.assign(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-      if (end == std::string_view::npos) {
-        i = text.size();
-      } else if (text[end] == '"') {
-        i = afterSeparator(text, text.find_first_of(",\r\n", end + 1));
-      } else {
-        i = afterLineEnd(text, end);  // no closing quote on this line
-      }
-    } else {
-      const std::size_t end = std::min(text.find_first_of(",\r\n", i), text.size());
-      std::size_t last = end;
-      while (last > i && isBlank(text[last - 1])) --last;
-      field.assign(text.substr(i, last - i));
-      i = afterSeparator(text, end);
-    }
-  } else {
-    i = text.size();
-  }
+  bool comma = false;
+  std::string field = readField(text, i, comma);
   files.skip(InFile, i);
   if (files.eof(InFile)) {
     files.close(InFile);
     EOF_Found = true;
   }
   return field;
+}
+
+std::vector<std::string> splitFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  bool comma = true;
+  while (comma) {
+    fields.push_back(readField(line, i, comma));
+    // A comma at the very end still opens one more (empty) field.
+    if (comma && i >= line.size()) fields.emplace_back();
+    if (i >= line.size()) break;
+  }
+  return fields;
+}
+
+LineReader::LineReader(std::string_view text) : text_(text) {
+  // The mark as it arrives through the code page, and as raw bytes.
+  for (std::string_view bom : {std::string_view("\xC3\xAF\xC2\xBB\xC2\xBF"), std::string_view("\xEF\xBB\xBF")})
+    if (text_.substr(0, bom.size()) == bom) {
+      pos_ = bom.size();
+      break;
+    }
+}
+
+bool LineReader::next(TextLine& line) {
+  if (pos_ >= text_.size()) return false;
+  const std::size_t end = text_.find_first_of("\r\n", pos_);
+  line.number = ++number_;
+  if (end == std::string_view::npos) {
+    line.text = text_.substr(pos_);
+    line.ended = false;
+    pos_ = text_.size();
+    return true;
+  }
+  line.text = text_.substr(pos_, end - pos_);
+  line.ended = true;
+  pos_ = afterLineEnd(text_, end);
+  return true;
+}
+
+bool isBlankLine(std::string_view line) {
+  for (char c : line)
+    if (!isBlank(c)) return false;
+  return true;
+}
+
+std::string_view withoutLeadingNuls(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == '\0') ++i;
+  return line.substr(i);
 }
 
 bool FileExists(Files& files, const std::string& Filename) {

@@ -2,6 +2,8 @@
 // The field reader shared by every text file of the station, and the test
 // whether a name is an existing file.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -22,6 +24,43 @@ namespace lv {
 // for input, the file is closed and EOF_Found is set true; the field just
 // read is still returned (empty when there was nothing to read).
 std::string Get_Record(Files& files, int InFile, bool& EOF_Found);
+
+// The fields of one line (without its line end), split by the rules of
+// Get_Record: blanks around a field dropped, a quoted field taken whole, a
+// comma at the end giving one more empty field. A line of blanks gives one
+// empty field.
+std::vector<std::string> splitFields(std::string_view line);
+
+// One line of a text file: its number (from 1, counting every line end),
+// its text without the line end, and whether a line end closed it (false
+// only for a last line that stops at the end of the file).
+struct TextLine {
+  int number = 0;
+  std::string_view text;
+  bool ended = false;
+};
+
+// The lines of a file's text, one at a time, so that a damaged line never
+// lends fields to or borrows fields from its neighbours. CR LF, a lone LF
+// and a lone CR each end a line; a byte-order mark at the very start is
+// skipped. The text must outlive the reader.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text);
+  // The next line; false when the text is used up.
+  bool next(TextLine& line);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// A line holding nothing but blanks and tabs (or nothing at all).
+bool isBlankLine(std::string_view line);
+// The line without the NUL bytes in front of it: an append that the system
+// cut short can leave a run of them where its record should be.
+std::string_view withoutLeadingNuls(std::string_view line);
 
 // True when Filename names an existing file that is not a folder; false for
 // a folder, a missing file, an empty or malformed name and any other error.

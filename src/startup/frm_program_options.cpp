@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/version.h"
+#include "ui/help_documents.h"
 #include "ui/languages.h"
 
 namespace lv {
@@ -663,14 +664,7 @@ void Frm_ProgramOptions::Txt_MinReader_Change() {
 
 // ------------------------------------------------------------------ help
 
-void Frm_ProgramOptions::Lbl_HelpOptions_Click() {
-  Frm_Sightbin& main = station_.Frm_Sightbin;
-  Platform& platform = station_.platform();
-  const std::string document = station_.Frm_Advisor.Translate(main.LanguageNumber, 460);
-  const std::string path = joinPath(joinPath(main.ProgramFilesLocation, "Lensvault"), trim(document));
-  const LaunchResult started = platform.launcher().openDocument(path);
-  if (!started.ok) platform.loop().msgBox(document + started.reason, mb::OkOnly);
-}
+void Frm_ProgramOptions::Lbl_HelpOptions_Click() { OpenHelpDocument(station_, kOptionsWindowHelp); }
 
 void Frm_ProgramOptions::Cmd_HelpWithRule_Click() {
   Frm_HelpOrvaneRule& help = station_.Frm_HelpOrvaneRule;

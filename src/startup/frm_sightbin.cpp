@@ -29,6 +29,7 @@ void Frm_Sightbin::initializeComponent() {
   wireOutput();
   wireReports();
   wireAutorefractor();
+  wireHandyRef();
   wireUi();
 }
 
@@ -88,6 +89,7 @@ void Frm_Sightbin::Form_Load() {
   // 6
   PublicMaximumLocations = 32000;
   MeasurementsSaved = 0;
+  UnmatchedTaken.clear();
   SavePrescriptionYesNo = true;
   SavePrescriptionASK = true;
   SkipSearch = false;

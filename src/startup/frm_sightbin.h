@@ -13,6 +13,8 @@
 //   ui/            languages, menus, help
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,7 @@ class Frm_Sightbin : public Form {
   double RightToleranceMultiplier = 0;
   bool JumpBack = false;
   std::int16_t RecEotFlag = 0;
+  bool TimeupFlag = false;  // the HandyRef exchange's current wait has run out
   bool ManualEntryFlag = false;
   bool FileEntryFlag = false;
   std::int16_t ReaderCount = 0;
@@ -179,10 +182,17 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
+  // Records at the head of the network outbox that are already on the share
+  // but could not be taken out of it: never sent again.
+  int NetworkOutboxSent = 0;
+  // Files whose damaged lines the operator has been told of in this run.
+  std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
   void Journal_AddRemove();
-  void JournalMeasumentData();
+  // True when the record reached the local journal (the operator is told
+  // when it did not).
+  bool JournalMeasumentData();
   void LoadJournalFile(const std::string& JournalType);
   // The network journal is enabled on the options window.
   bool networkJournalEnabled();
@@ -211,6 +221,10 @@ class Frm_Sightbin : public Form {
   std::vector<double> UnMatchedSphereRight = unmatchedTable(), UnMatchedCylinderRight = unmatchedTable(),
                       UnMatchedAxisRight = unmatchedTable(), UnMatchedNetPowerRight = unmatchedTable(),
                       UnMatchedSphereEquRight = unmatchedTable();
+
+  // How often each saved prescription (its ten field texts) stands in the
+  // table: a journal adds a prescription only beyond that (inventory/).
+  std::map<std::string, int> UnmatchedTaken;
 
   // Readers lists, 1..32000.
   std::vector<std::int32_t> ReaderLocation, ReaderRecord;
@@ -714,10 +728,29 @@ class Frm_Sightbin : public Form {
   void SaveDeletedRejectedInventory_Click();
   void SaveUNMatchedMeasurementsFile_Click();
 
+  // ======================================================== menus, help, About and version (ui/menus.cpp)
+  void SpanishMenu_Click();  // the Spanish menu window
+  void HelpProgram_Click();  // the help-areas window
+  void HelpReportsDropdown_Click();
+  void HelpFileDropdown_Click();
+  void HelpPrescriptionModificationWizard_Click();
+  void Cmd_Wizard_Help_Click();  // the "??" button
+  void Lbl_DataEntry_Click();
+  void Lbl_HelpMeFindSomething_Click();
+  void Lbl_SearchDataEntryArea_Click();
+  void Lbl_TotalInventoryList_Click();
+  void Lbl_UsedGlasses_Click();
+  void Lbl_OrvaneRule_Click();
+  void TellAbout_Click();
+  void UpdateProgram_Click();
+
   // ======================================================== services built by later work
   // Each is the least the start-up and the matching need until its own
   // subsystem fills it in.
-  void SendInitString();            // device exchange of one autorefractor model
+  // The HandyRef start-up exchange and its one-shot timer
+  // (autorefractor/handyref_exchange.cpp).
+  void SendInitString();
+  void Tmr_HandyRef_Timer();
   void ApplyLanguages();            // captions and tooltips of this window
   void SetLanguage();               // captions of the options window
   // The language pair of this window (ui/languages.cpp).
@@ -725,7 +758,14 @@ class Frm_Sightbin : public Form {
   void Chk_Español_Click();
   void Get_Readings();              // loads the inventory and replays the journals
   void WriteAutorefractorPrescription();  // the prescription on the screen into the readings log
+  // The capture window's captions in the current language, with its
+  // incoming-data label shown (autorefractor/frm_autorefractor.cpp).
+  void Mark_Incoming();
+  // Help menu: the capture window shown for training.
+  void AutoRefractorDataCapture_Click();
   void OpenSerialPort();            // the port with the model's line settings
+  void LoadPreviousAutorefractorMeasurements_Click();  // the readings list
+  void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
 
   // How many searches have run (the tests count them).
@@ -748,7 +788,13 @@ class Frm_Sightbin : public Form {
   void wireOutput();
   void wireReports();        // output/reports.cpp
   void wireAutorefractor();
+  void wireHandyRef();       // autorefractor/handyref_exchange.cpp
+  // The HandyRef exchange's waits (autorefractor/handyref_exchange.cpp).
+  void armHandyRefTimer(int ms);
+  bool waitForHandyRef(const std::function<bool()>& done);
+  bool handyRefExchangeRunning_ = false;
   void wireUi();
+  void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
 

@@ -433,6 +433,7 @@ void Frm_Sightbin::designLayout() {
   Txt_UnmatchedCount.setLocked(true);
   Txt_UnmatchedCount.setAlignment(2);
   Txt_UnmatchedCount.setToolTipText(en(267));
+  Txt_UnmatchedCount.setText("0");
 
   // The result list under its column headers. Lines are fixed-pitch text:
   // closeness, bag, first eye's sphere, cylinder, axis, add (net power), PD,
@@ -541,7 +542,9 @@ void Frm_Sightbin::designLayout() {
   Cmd_RunAdvisor.setStyle(1);
   Cmd_RunAdvisor.setBackColor(kGreen);
   place(Cmd_Wizard_Help, 11280, 6630, 420, 435);
-  Cmd_Wizard_Help.setCaption("?");
+  Cmd_Wizard_Help.setCaption("??");
+  Cmd_Wizard_Help.setStyle(1);
+  Cmd_Wizard_Help.setBackColor(kGreen);
   Cmd_Wizard_Help.setToolTipText(en(319));
   place(Lbl_AutorefractorType, 5760, 7095, 2400, 210);
   Lbl_AutorefractorType.setVisible(false);

@@ -5,23 +5,18 @@
 
 namespace lv {
 
-// -- autorefractor: the device exchange and the readings log do nothing yet
-void Frm_Sightbin::SendInitString() {}
-void Frm_Sightbin::WriteAutorefractorPrescription() {}
-void Frm_Sightbin::wireAutorefractor() {}
-
-// -- the capture window and the wizard: their design and handlers come with
-// their subsystems; only what other windows use of them is here
-Frm_Autorefractor::Frm_Autorefractor(Station& station)
-    : Form(station.platform().loop(), "Frm_Autorefractor"), MSComm1(station.platform().serial()), station_(station) {}
-void Frm_Autorefractor::initializeComponent() {
-  setCaption("Autorefractor Data Captured.");
-  Txt_LeftConfidenceValue.setText("10");
-  Txt_RightConfidenceValue.setText("10");
-  wireConfidence();
+// The menu commands of the readings list and practice play: their windows'
+// menu steps, until their own subsystems bring the rest.
+void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
+  Frm_AutoReadings& readings = station().Frm_AutoReadings;
+  readings.Showing = true;
+  readings.show(true);
+  readings.Showing = false;
 }
-void Frm_Autorefractor::Form_Load() {}
+void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
 
+// -- the wizard: its design and handlers come with its subsystem; only what
+// other windows use of it is here
 Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
 void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
 void Frm_Advisor::Chk_OrvaneOverCylinder50_Click() {}

@@ -12,11 +12,12 @@ inline constexpr int kVersionMajor = LV_VERSION_MAJOR;
 inline constexpr int kVersionMinor = LV_VERSION_MINOR;
 inline constexpr int kVersionRevision = LV_VERSION_REVISION;
 
-// "7.5-11": major "." minor "-" revision, the form the windows show.
-inline std::string versionText() {
-  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "-" +
-         std::to_string(kVersionRevision);
+// "7.5-11": major "." minor "-" revision, the form the windows show, each a
+// plain whole number without blanks.
+inline std::string versionText(int major, int minor, int revision) {
+  return std::to_string(major) + "." + std::to_string(minor) + "-" + std::to_string(revision);
 }
+inline std::string versionText() { return versionText(kVersionMajor, kVersionMinor, kVersionRevision); }
 
 // A caption whose last word is a version number, with that word replaced by
 // this program's version ("... Version 7.5-11" keeps its wording and

@@ -1,5 +1,6 @@
 #pragma once
-// The window that shows Orvane's Rules.
+// The window that shows Orvane's Rules and prints them. The options window's
+// button fills its texts in the current language before each showing.
 #include <string>
 
 #include "runtime/control.h"
@@ -9,15 +10,30 @@ namespace lv {
 
 class Station;
 
+// The heading printed above the rules, the same in every language.
+inline constexpr const char* kPrintedRulesHeading = "ORVANE'S RULES";
+
 class Frm_HelpOrvaneRule : public Form {
  public:
   explicit Frm_HelpOrvaneRule(Station& station);
 
   bool Showing = false;
   Label Lbl_OrvaneRules{*this, "Lbl_OrvaneRules"};
-  TextBox Txt_HelpOrvaneRules{*this, "Txt_HelpOrvaneRules"};
   CommandButton Cmd_PrintRules{*this, "Cmd_PrintRules"};
+  TextBox Txt_HelpOrvaneRules{*this, "Txt_HelpOrvaneRules"};
+  // The rule numbers down the left margin.
+  Label Lbl_1{*this, "Lbl_1"};
+  Label Lbl_2{*this, "Lbl_2"};
+  Label Lbl_3{*this, "Lbl_3"};
+  Label Lbl_4{*this, "Lbl_4"};
+  Label Lbl_5{*this, "Lbl_5"};
+  Label Lbl_6{*this, "Lbl_6"};
   CommandButton Cmd_CloseOrvaneHelp{*this, "Cmd_CloseOrvaneHelp"};
+
+  // The rules on the printer, landscape: the heading, then the text line by line.
+  void Cmd_PrintRules_Click();
+  void Cmd_CloseOrvaneHelp_Click();
+
  protected:
   void initializeComponent() override;
 

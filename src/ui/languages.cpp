@@ -413,6 +413,7 @@ void Frm_Sightbin::Chk_Español_Click() {
 void Frm_Sightbin::wireUi() {
   Chk_English.onClick = [this] { Chk_English_Click(); };
   Chk_Español.onClick = [this] { Chk_Español_Click(); };
+  wireMenus();
 }
 
 }  // namespace lv

@@ -140,5 +140,35 @@ TEST(StockCountTest, LocatesTheRecordsCell) {
   EXPECT_FALSE(locateStockCount(StockCountKind::Lens, unlisted).found);
 }
 
+
+TEST(StockCountTest, NumbersOutOfRangeAreRejectedWhole) {
+  struct Case {
+    StockCountKind kind;
+    std::array<std::string, 3> values;
+    bool outOfRange;
+  };
+  const Case cases[] = {
+      {StockCountKind::Lens, {"99999999999999999999", "0.00", "5"}, true},
+      {StockCountKind::Lens, {"-1e308", "0.00", "5"}, true},
+      {StockCountKind::LensChild, {"1.00", "-40000", "5"}, true},
+      {StockCountKind::Lens, {"1.00", "-0.50", "99999999999999999999"}, true},
+      {StockCountKind::Reading, {"1e300", "5", ""}, true},
+      {StockCountKind::Reading, {"1.00", "32768", ""}, true},
+      {StockCountKind::Frames, {"65", "-1e20", ""}, true},
+      {StockCountKind::Lens, {"1.00", "-0.50", "32767"}, false},
+      {StockCountKind::Reading, {"1.00", "abc", ""}, false},  // a count that is no number is kept as text
+      {StockCountKind::Lens, {"99", "0.00", "5"}, false},     // in range, but no cell
+  };
+  for (const Case& c : cases) {
+    const StockCountTarget t = locateStockCount(c.kind, c.values.data());
+    EXPECT_EQ(t.outOfRange, c.outOfRange) << c.values[0] << "," << c.values[1] << "," << c.values[2];
+    if (c.outOfRange) {
+      EXPECT_FALSE(t.found);
+    }
+  }
+  EXPECT_FALSE(lensRow(StockCountKind::Lens, "99999999999999999999"));
+  EXPECT_FALSE(lensColumn("-1e300"));
+}
+
 }  // namespace
 }  // namespace lv

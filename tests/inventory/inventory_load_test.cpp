@@ -1,6 +1,8 @@
 // Loading the inventory file: records, limits, count records and yields.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "inventory/inventory_fixture.h"
@@ -135,16 +137,77 @@ TEST_F(InventoryLoadTest, ShortLastLineLeavesItsMissingFieldsEmpty) {
   EXPECT_EQ(sb.InventoryPD[2], "");
 }
 
-TEST_F(InventoryLoadTest, UnquotedCommaInACommentShiftsTheRecordsBehindIt) {
+TEST_F(InventoryLoadTest, UnquotedCommaInACommentShiftsNothingBehindIt) {
   inventory(pair(1, "-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok, fine,,") + pair(2));
   sb.Get_Readings();
   EXPECT_EQ(sb.InventoryComment[1], "ok");
   EXPECT_EQ(sb.InventoryText18[1], "fine");
-  // The pair behind starts one field early: its bag number lands in the sphere.
+  // The pair behind keeps its own line: its bag number is its own.
   ASSERT_EQ(sb.InventoryCount, 2);
-  EXPECT_EQ(sb.InventoryNr[2], 0);
-  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[2], 2.0);
-  EXPECT_FALSE(sb.LocationUsed[2]);
+  EXPECT_EQ(sb.InventoryNr[2], 2);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[2], -1.25);
+  EXPECT_TRUE(sb.LocationUsed[2]);
+}
+
+// Damaged lines of an inventory file: each line is read on its own, so
+// every other bag shows its own powers; the operator is told the lines.
+TEST_F(InventoryLoadTest, DamagedLinesNeverShiftTheBagsAroundThem) {
+  struct Case {
+    const char* name;
+    std::string middle;      // stands between bag 1 and bag 3
+    int middleBag;           // bag number the middle line loads as, 0 for none
+    double middleSphere;     // its left sphere
+    std::string toldLines;   // the line numbers in the notice, "" for none
+  };
+  const Case cases[] = {
+      {"short line", "2,-3.00,-0.75\r\n", 2, -3.0, "line(s) 2."},
+      {"long line", "2,-3.00,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,,extra,more\r\n", 2, -3.0,
+       "line(s) 2."},
+      {"blank line", "\r\n   \r\n", 0, 0, ""},
+      {"count line a field short", "Reading,1.00\r\n", 0, 0, "line(s) 2."},
+      {"count line out of range", "Lens,99999999999999999999,0.00,5\r\n", 0, 0, "line(s) 2."},
+      {"byte-order mark", "", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.LanguageNumber = 1;
+    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(w.InventoryLocation);
+    st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+    const std::string head = std::string(c.name) == "byte-order mark" ? "\xEF\xBB\xBF" : "";
+    writeFile(w.InventoryLocation + "/Total_Inventory.txt", "");
+    std::ofstream(w.InventoryLocation + "/Total_Inventory.txt", std::ios::binary)
+        << head << "1,-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,one,,\r\n" << c.middle
+        << "3,+2.50,-1.00,180,0,+2.25,0,0,0,0,0,0,0,0,L,1,three,,\r\n";
+    w.Get_Readings();
+    const int last = w.InventoryCount;
+    ASSERT_EQ(last, c.middleBag ? 3 : 2) << c.name;
+    EXPECT_EQ(w.InventoryNr[1], 1) << c.name;
+    EXPECT_DOUBLE_EQ(w.InventorySphereLeft[1], -1.25) << c.name;
+    EXPECT_EQ(w.InventoryComment[1], "one") << c.name;
+    const bool countLine = std::string(c.name).rfind("count line", 0) == 0;
+    const int third = countLine ? 3 : last;  // a count line keeps its position
+    EXPECT_EQ(w.InventoryNr[third], 3) << c.name;
+    EXPECT_DOUBLE_EQ(w.InventorySphereLeft[third], 2.5) << c.name;
+    EXPECT_EQ(w.InventoryAxisLeft[third], 180) << c.name;
+    EXPECT_EQ(w.InventoryComment[third], "three") << c.name;
+    EXPECT_EQ(w.InventoryGender[third], 1) << c.name;
+    if (c.middleBag) {
+      EXPECT_EQ(w.InventoryNr[2], c.middleBag) << c.name;
+      EXPECT_DOUBLE_EQ(w.InventorySphereLeft[2], c.middleSphere) << c.name;
+    }
+    if (c.toldLines.empty()) {
+      EXPECT_TRUE(p2.messageBoxes().empty()) << c.name;
+    } else {
+      ASSERT_EQ(p2.messageBoxes().size(), 1u) << c.name;
+      const std::string& told = p2.messageBoxes()[0].text;
+      EXPECT_NE(told.find("Total_Inventory.txt"), std::string::npos) << told;
+      EXPECT_NE(told.find(c.toldLines), std::string::npos) << told;
+    }
+  }
 }
 
 TEST_F(InventoryLoadTest, ZeroOrOversizedBagIsLoadedButMarksNoLocation) {

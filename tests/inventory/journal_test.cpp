@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "inventory/inventory_fixture.h"
 #include "runtime/text.h"
@@ -64,7 +68,7 @@ TEST_F(JournalTest, StatesAreCaseBlindAndOtherTextIsARejectCount) {
   EXPECT_FALSE(sb.InventoryGivenOut[5]);
 }
 
-TEST_F(JournalTest, ZeroEmptyOrTextKindEndsTheReplay) {
+TEST_F(JournalTest, ZeroEmptyOrTextKindIsPassedOver) {
   for (const std::string stop : {"0,True,1\r\n", ",True,1\r\n", "abc,True,1\r\n", "-4,True,1\r\n"}) {
     HeadlessPlatform p2;
     Station st2(p2);
@@ -75,19 +79,21 @@ TEST_F(JournalTest, ZeroEmptyOrTextKindEndsTheReplay) {
     writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 1) + stop + addRemove(2, "True", 2));
     w.LoadJournalFile("LOCAL");
     EXPECT_TRUE(w.InventoryGivenOut[1]) << stop;
-    EXPECT_FALSE(w.InventoryGivenOut[2]) << stop;
+    EXPECT_TRUE(w.InventoryGivenOut[2]) << stop;
+    ASSERT_EQ(p2.messageBoxes().size(), 1u) << stop;
+    EXPECT_NE(p2.messageBoxes()[0].text.find("line(s) 2."), std::string::npos) << p2.messageBoxes()[0].text;
   }
 }
 
-TEST_F(JournalTest, LocalFailuresShowNothing) {
+TEST_F(JournalTest, LocalFailuresShowNothingOnTheNetworkLabel) {
   sb.Lbl_NetworkJournalDown.setVisible(false);  // as designed
   load(addRemove(1, "True", 1) + addRemove(32001, "True", 2) + addRemove(3, "True", 3));
   EXPECT_TRUE(sb.InventoryGivenOut[1]);
-  EXPECT_FALSE(sb.InventoryGivenOut[3]);
+  EXPECT_TRUE(sb.InventoryGivenOut[3]);
   EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
 }
 
-TEST_F(JournalTest, NetworkFailuresShowTheirNumber) {
+TEST_F(JournalTest, NetworkFailuresShowTheirNumberAndTheRestIsRead) {
   struct Case {
     std::string bad;
     const char* code;
@@ -105,10 +111,13 @@ TEST_F(JournalTest, NetworkFailuresShowTheirNumber) {
     sb.InventoryGivenOut[1] = sb.InventoryGivenOut[4] = false;
     sb.LoadJournalFile("NETWORK");
     EXPECT_TRUE(sb.InventoryGivenOut[1]) << c.bad;
-    EXPECT_FALSE(sb.InventoryGivenOut[4]) << c.bad;
+    EXPECT_TRUE(sb.InventoryGivenOut[4]) << c.bad;
+    EXPECT_FALSE(sb.InventoryGivenOut[3]) << c.bad;
     EXPECT_TRUE(sb.Lbl_NetworkJournalDown.visible()) << c.bad;
     EXPECT_EQ(sb.Lbl_Code.caption(), c.code) << c.bad;
   }
+  // Told once in the run, however often the journal is read.
+  EXPECT_EQ(p.messageBoxes().size(), 1u);
   // A good replay hides the label; the code stays until the next failure.
   networkJournal(addRemove(4, "True", 4));
   sb.LoadJournalFile("NETWORK");
@@ -190,7 +199,153 @@ TEST_F(JournalTest, MeasurementsComeFromTheNetworkJournalWhenItIsOn) {
   EXPECT_EQ(sb.MeasurementsSaved, 2);
 }
 
+TEST_F(JournalTest, MeasurementsSavedLocallyCountWhenTheShareIsDownAtLoad) {
+  enableNetwork(false);  // the share cannot be reached at load
+  load(measurement("-1.00") + measurement("-2.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 2);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[1], -1.0);
+  // The share comes back holding these two and another station's.
+  std::filesystem::create_directories(p.root() + "/network");
+  networkJournal(measurement("-1.00") + measurement("-5.00") + measurement("-2.00"));
+  for (int refresh = 0; refresh < 3; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(sb.MeasurementsSaved, 3);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[3], -5.0);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 3");
+
+  // The export lists every one of them once.
+  sb.UnMatchedFileName = dataFile("Total_Inventory_UnMatched.txt");
+  sb.SaveUNMatchedMeasurementsFile_Click();
+  const std::string exported = readFile(sb.UnMatchedFileName);
+  EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 3) << exported;
+}
+
+TEST_F(JournalTest, MeasurementsSavedWhileTheNetworkWasOffCountOnceItIsOn) {
+  enableNetwork();
+  // This station saved -1.00 with the network journal off, and -3.00 with
+  // it on; another station saved -4.00, and also a -3.00 of its own.
+  load(measurement("-1.00") + measurement("-3.00"), measurement("-3.00") + measurement("-4.00") + measurement("-3.00"));
+  EXPECT_EQ(sb.MeasurementsSaved, 4);
+  std::vector<double> spheres;
+  for (int i = 1; i <= sb.MeasurementsSaved; ++i) spheres.push_back(sb.UnMatchedSphereLeft[i]);
+  EXPECT_EQ(spheres, (std::vector<double>{-1.0, -3.0, -4.0, -3.0}));
+}
+
+TEST_F(JournalTest, APrescriptionSavedInThisRunIsNotTakenAgainFromTheJournals) {
+  const std::string folder = enableNetwork();
+  load();
+  sb.Txt_Sphere_Left.setText("-6.00");
+  sb.SavePrescriptionASK = false;
+  sb.Cmd_PrescriptionSave_Click();
+  ASSERT_EQ(sb.MeasurementsSaved, 1);
+  ASSERT_NE(readFile(folder + "/JournalFile.txt").find("Measurement,-6.00"), std::string::npos);
+  for (int refresh = 0; refresh < 3; ++refresh) sb.LoadJournalFile("NETWORK");
+  sb.LoadJournalFile("LOCAL");
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+}
+
 // ======================================================== damaged journals
+
+// Damaged journals: every record but the damaged line is applied, at every
+// station and at every read; the notice names the file and the line.
+TEST_F(JournalTest, ADamagedLineLosesOnlyItself) {
+  const std::string r1 = addRemove(1, "True", 11), r2 = addRemove(2, "True", 22), r3 = addRemove(3, "True", 33);
+  const std::string counts = "Reading,1.00,005\r\nReading,1.25,006\r\nReading,1.50,007\r\n";
+  const std::string body = r1.substr(0, r1.size() - 2);
+  struct Case {
+    const char* name;
+    std::string journal;
+    std::string toldLines;  // "" when no line is damaged
+    bool countsToo = false;
+  };
+  const Case cases[] = {
+      {"torn middle line", "4,True,44,0.00,0.00\r\n" + r1 + r2 + r3, "line(s) 1."},
+      {"torn line before count records", r1 + r2 + r3 + "4,True,44,0.00,0.00\r\n" + counts, "line(s) 4.", true},
+      {"junk line", r1 + "*** junk @@@ \x01\x02\r\n" + r2 + r3, "line(s) 2."},
+      {"extra field", r1 + r2.substr(0, r2.size() - 2) + ",x\r\n" + r2 + r3, "line(s) 2."},
+      {"two records on one line", "4,True,44,0.00,0.00,000,0.00,(0.00),0.00,0.00,000,0.00,(0.00)," + body + "\r\n" +
+                                      r1 + r2 + r3,
+       "line(s) 1."},
+      {"byte-order mark", "\xEF\xBB\xBF" + r1 + r2 + r3, ""},
+      {"NUL run", r1 + std::string(300, '\0') + "\r\n" + r2 + r3, "line(s) 2."},
+      {"CR-only line ends", body + "\r" + r2.substr(0, r2.size() - 2) + "\r" + r3, ""},
+      {"LF-only line ends", body + "\n" + r2.substr(0, r2.size() - 2) + "\n" + r3, ""},
+      {"1 MB line", r1 + std::string(1 << 20, '7') + "\r\n" + r2 + r3, "line(s) 2."},
+  };
+  for (const Case& c : cases) {
+    for (const bool network : {false, true}) {
+      HeadlessPlatform p2;
+      Station st2(p2);
+      Frm_Sightbin& w = st2.Frm_Sightbin;
+      w.EyevaultFlag = true;
+      w.LanguageNumber = 1;
+      w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+      std::filesystem::create_directories(w.InventoryLocation);
+      std::string text;
+      for (int bag = 1; bag <= 5; ++bag) text += pair(100 + bag);
+      writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
+      st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+      std::string path = w.InventoryLocation + "/JournalFile.txt";
+      if (network) {
+        const std::string folder = p2.root() + "/network";
+        std::filesystem::create_directories(folder);
+        st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
+        st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+        path = folder + "/JournalFile.txt";
+      }
+      std::ofstream(path, std::ios::binary) << c.journal;
+      w.Get_Readings();
+      const std::string where = std::string(c.name) + (network ? " (network)" : " (local)");
+      EXPECT_TRUE(w.InventoryGivenOut[1]) << where;
+      EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
+      EXPECT_TRUE(w.InventoryGivenOut[3]) << where;
+      EXPECT_FALSE(w.InventoryGivenOut[4]) << where;
+      EXPECT_EQ(w.InventoryPersonNr[4], 0) << where;
+      if (c.countsToo) {
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(4).text(), "005") << where;
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(5).text(), "006") << where;
+        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(6).text(), "007") << where;
+      }
+      if (network) {
+        EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << where;
+      }
+      if (c.toldLines.empty()) {
+        EXPECT_TRUE(p2.messageBoxes().empty()) << where;
+      } else {
+        ASSERT_EQ(p2.messageBoxes().size(), 1u) << where;
+        const std::string& told = p2.messageBoxes()[0].text;
+        EXPECT_NE(told.find(path), std::string::npos) << told;
+        EXPECT_NE(told.find(" 1 damaged line(s)"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.toldLines), std::string::npos) << told;
+      }
+      // A refresh reads the journal again: the same state, not told again.
+      if (network) {
+        w.LoadJournalFile("NETWORK");
+        EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
+        EXPECT_LE(p2.messageBoxes().size(), 1u) << where;
+      }
+    }
+  }
+}
+
+TEST_F(JournalTest, ACountRecordWithAHugeNumberIsPassedOver) {
+  load("Lens,99999999999999999999,0.00,5\r\nReading,1.00,99999999999999999999\r\nReading,1.25,004\r\n" +
+       addRemove(2, "True", 2));
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(4).text(), "000");
+  EXPECT_EQ(st.Frm_ReadingGlasses.Txt_NNN(5).text(), "004");
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_NE(p.messageBoxes()[0].text.find("line(s) 1, 2."), std::string::npos) << p.messageBoxes()[0].text;
+}
+
+// The station's own reproduction: another station's give-out behind a
+// torn line is seen by a third station.
+TEST_F(JournalTest, AGiveOutBehindATornLineReachesEveryStation) {
+  enableNetwork();
+  load("", "4,True,44,0.00,0.00\r\n" + addRemove(2, "True", 7));
+  EXPECT_TRUE(sb.InventoryGivenOut[2]);
+  EXPECT_EQ(sb.InventoryPersonNr[2], 7);
+  EXPECT_FALSE(sb.InventoryGivenOut[4]);
+}
 
 TEST_F(JournalTest, TornLastLineIsNotApplied) {
   enableNetwork();
@@ -302,6 +457,39 @@ TEST_F(JournalTest, LocalJournalNotWritableIsToldAndTheNetworkStillGetsTheRecord
   EXPECT_NE(p.messageBoxes()[1].text.find("NO se guard"), std::string::npos);
 }
 
+TEST_F(JournalTest, ARecordSavedNowhereIsToldPlainly) {
+  struct Case {
+    bool network;
+    int language;
+    const char* told;
+  };
+  const Case cases[] = {
+      {true, 1, "saved NOWHERE"}, {false, 1, "saved NOWHERE"}, {true, 2, "NO se guardó en ninguna parte"}};
+  for (const Case& c : cases) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.LanguageNumber = c.language;
+    w.MsgNewLine = "\r\n";
+    w.InventoryLocation = p2.root() + "/gone";  // the data folder cannot be written
+    if (c.network) {
+      st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(p2.root() + "/share-down");
+      st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    }
+    w.Lbl_NetworkJournalDown.setVisible(false);
+    w.SelectedRecord = 4;
+    w.PendingJournalState = "True";
+    w.InventoryPersonNr[4] = 31;
+    w.Journal_AddRemove();
+    ASSERT_EQ(p2.messageBoxes().size(), 1u);
+    const std::string& told = p2.messageBoxes()[0].text;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find("4,True,31,0.00"), std::string::npos) << "the record to write down: " << told;
+    EXPECT_EQ(w.Lbl_NetworkJournalDown.visible(), c.network);
+  }
+}
+
 TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
   sb.load();
   const std::string torn = "4,True,44,0.00";
@@ -313,6 +501,86 @@ TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
   rg.Txt_NNN(5).userClick();
   rg.Cmd_SaveCells.userClick();
   EXPECT_EQ(localBytes(), torn + "\r\nReading,1.25,011\r\nReading,1.25,010\r\n");
+}
+
+// ======================================================== the outbox
+
+// Records that waited in the outbox reach the network journal exactly once
+// and in their order, whatever stopped the sending on the way.
+TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
+  enum class Fault { ShareFillsHalfWay, OutboxCannotBeRemoved, OutboxCannotBeChangedUntilMended };
+  for (const Fault fault : {Fault::ShareFillsHalfWay, Fault::OutboxCannotBeRemoved,
+                            Fault::OutboxCannotBeChangedUntilMended}) {
+    HeadlessPlatform p2;
+    Station st2(p2);
+    Frm_Sightbin& w = st2.Frm_Sightbin;
+    w.EyevaultFlag = true;
+    w.LanguageNumber = 1;
+    w.MsgNewLine = "\r\n";
+    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(w.InventoryLocation);
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
+    const std::string folder = p2.root() + "/network";
+    std::filesystem::create_directories(folder);
+    const std::string shared = folder + "/JournalFile.txt";
+    const std::string outbox = w.InventoryLocation + "/" + kNetworkOutboxFileName;
+    st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+    st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
+    st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    writeFile(shared, "");
+    w.Get_Readings();
+
+    bool shareDown = true, outboxStuck = false;
+    int sendsBeforeFull = -1;  // -1: the share takes every record
+    HeadlessFiles& files = p2.headlessFiles();
+    files.openFault = [&](const std::string& path, FileMode mode) {
+      if (path == shared) {
+        if (shareDown) return 76;
+        if (sendsBeforeFull == 0) return 61;
+        if (sendsBeforeFull > 0) --sendsBeforeFull;
+      }
+      if (path == outbox && mode == FileMode::Output && outboxStuck) return 70;
+      return 0;
+    };
+    files.removeFault = [&](const std::string& path) {
+      return path == outbox && fault != Fault::ShareFillsHalfWay;
+    };
+
+    std::string expected;
+    for (int k = 1; k <= 6; ++k) {
+      w.SelectedRecord = k;
+      w.PendingJournalState = "True";
+      w.InventoryPersonNr[k] = 10 * k;
+      w.InventoryGivenOut[k] = true;
+      w.Journal_AddRemove();
+      expected += addRemove(k, "True", 10 * k);
+    }
+    ASSERT_EQ(readFile(outbox), expected);
+    EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible());
+
+    shareDown = false;
+    if (fault == Fault::ShareFillsHalfWay) sendsBeforeFull = 3;
+    if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
+    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    // Whatever reached the share is there once; the rest still waits.
+    const std::string got = readFile(shared);
+    EXPECT_EQ(got, expected.substr(0, got.size())) << static_cast<int>(fault);
+    if (fault != Fault::OutboxCannotBeRemoved) {
+      EXPECT_LT(got.size(), expected.size()) << static_cast<int>(fault);
+      EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible()) << "records still wait";
+      for (int k = 1; k <= 6; ++k) EXPECT_TRUE(w.InventoryGivenOut[k]) << "the waiting records still count";
+    }
+
+    // The share has room again and the outbox can be changed.
+    sendsBeforeFull = -1;
+    outboxStuck = false;
+    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    EXPECT_EQ(readFile(shared), expected) << static_cast<int>(fault);
+    EXPECT_FALSE(networkOutboxPending(w)) << static_cast<int>(fault);
+    EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << static_cast<int>(fault);
+  }
 }
 
 TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {

@@ -345,6 +345,8 @@ TEST_F(SteppersTest, RestorePutsTheLastReadingBackIntoOneEye) {
 }
 
 TEST_F(SteppersTest, RestoreWithEmptyCaptureBoxesEmptiesTheEye) {
+  // The sphere box's design text is "00.00"; C L E A R empties it.
+  capture.Txt_AutoSphere(1).setText("");
   main.Txt_Sphere_Right.userSetText("1.25");
   main.Txt_Cylinder_Right.userSetText("-.75");
   main.Txt_Axis_Right.userSetText("180");

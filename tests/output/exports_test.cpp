@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/event_loop.h"
 #include "startup/string_table.h"
@@ -49,11 +50,29 @@ TEST_F(ExportsTest, DeletedRejectedExportWritesGivenOutAndRejectedPairs) {
   fullPair(30, 4, true, 0);    // given out
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_EQ(lines(sb.DeletedFileName),
-            (Lines{"15,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,22,scratched, left,,x",
-                   "-17,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,12,scratched, left,,x",
-                   "4,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,2,scratched, left,,x"}));
+            (Lines{"15,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,22,\"scratched, left\",,x",
+                   "-17,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,12,\"scratched, left\",,x",
+                   "4,2,-.5,90,2.5,-.75,0,0,0,1,0,0,1,0,62,2,\"scratched, left\",,x"}));
   EXPECT_NE(sb.DeletedFileNum, 0);
   EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
+}
+
+// A text holding a comma is quoted as in every other record of the station,
+// so the field reader gets the line back as its 19 fields.
+TEST_F(ExportsTest, ACommentHoldingACommaReadsBackAsOneField) {
+  fullPair(1, 15, true, 0);
+  sb.InventoryComment[1] = "left lens, scratched";
+  sb.InventoryText18[1] = "\"boxed\"";
+  sb.SaveDeletedRejectedInventory.userClick();
+  const int n = p.files().freeFile();
+  ASSERT_TRUE(p.files().open(n, sb.DeletedFileName, FileMode::Input));
+  std::vector<std::string> fields;
+  sb.EOF_Found = false;
+  while (!sb.EOF_Found) fields.push_back(sb.Get_Record(n));
+  ASSERT_EQ(fields.size(), 19u);
+  EXPECT_EQ(fields[16], "left lens, scratched");
+  EXPECT_EQ(fields[17], "'boxed'");
+  EXPECT_EQ(fields[18], "x");
 }
 
 // Ten times a reject count above 3276 does not fit 16 bits; the pair's line
@@ -87,17 +106,43 @@ TEST_F(ExportsTest, PreviousExportIsKeptUnderADatedName) {
   }
 }
 
-TEST_F(ExportsTest, BackupNeedsAPreviousExportAndReplacesOneOfTheSameSecond) {
+// The first export has nothing to copy; every later one keeps its own copy,
+// also when two come within the same second.
+TEST_F(ExportsTest, BackupNeedsAPreviousExportAndKeepsEveryCopyOfTheSameSecond) {
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_FALSE(std::filesystem::exists(backupPath("12-7-2026-3-04-09-PM")));
   EXPECT_TRUE(std::filesystem::exists(sb.DeletedFileName));
-  EXPECT_EQ(p.messageBoxes().size(), 1u);  // created; the missing batch file is not mentioned
+  EXPECT_EQ(p.messageBoxes().size(), 1u);  // created; the missing script is not mentioned
 
-  pair(1, 5, true);
-  sb.SaveDeletedRejectedInventory.userClick();  // same second: copies the empty export
+  writeFile(sb.DeletedFileName, "first\r\n");
+  sb.SaveDeletedRejectedInventory.userClick();
   writeFile(sb.DeletedFileName, "second\r\n");
   sb.SaveDeletedRejectedInventory.userClick();
-  EXPECT_EQ(readFile(backupPath("12-7-2026-3-04-09-PM")), "second\r\n");
+  writeFile(sb.DeletedFileName, "third\r\n");
+  sb.SaveDeletedRejectedInventory.userClick();
+  EXPECT_EQ(readFile(backupPath("12-7-2026-3-04-09-PM")), "first\r\n");
+  EXPECT_EQ(readFile(backupPath("12-7-2026-3-04-09-PM-2")), "second\r\n");
+  EXPECT_EQ(readFile(backupPath("12-7-2026-3-04-09-PM-3")), "third\r\n");
+}
+
+// A previous export whose copy cannot be made stays as it was, and the
+// operator is told that nothing was created.
+TEST_F(ExportsTest, APreviousExportThatCannotBeCopiedIsKept) {
+  fullPair(1, 15, true, 0);
+  writeFile(sb.DeletedFileName, "previous\r\n");
+  writeFile(dataFile("MoveDeletedInventory.sh"), "#!/bin/sh\n");
+  p.headlessFiles().refuseWritesUnder = sb.InventoryLocation;
+  sb.SaveDeletedRejectedInventory.userClick();
+  p.headlessFiles().refuseWritesUnder = "";
+  EXPECT_EQ(readFile(sb.DeletedFileName), "previous\r\n");
+  EXPECT_FALSE(std::filesystem::exists(backupPath("12-7-2026-3-04-09-PM")));
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "The Deleted / Rejected Inventory File was NOT created: the previous file could not be copied to " +
+                backupPath("12-7-2026-3-04-09-PM") + " (error 70: Permission denied)\r\nThe previous file is kept: " +
+                sb.DeletedFileName);
+  EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
+  EXPECT_TRUE(p.fakeLauncher().requests.empty());  // no follow-up after a failed export
 }
 
 TEST_F(ExportsTest, MessagesFollowTheLanguage) {
@@ -124,16 +169,17 @@ TEST_F(ExportsTest, MessagesFollowTheLanguage) {
             "  has been created in: " + sb.InventoryLocation);
 }
 
-// Only the batch file of the fixed name in the data folder is run, after
-// the message box; a missing one, or one that cannot be started, is passed
-// over silently.
-TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
+// Only the script of the fixed name in the data folder is run, after the
+// message box; the Windows stations' ".bat" is never handed to anything, and
+// a missing script, or one that cannot be started, is passed over silently.
+TEST_F(ExportsTest, TheUsersScriptRunsFromTheDataFolder) {
+  writeFile(dataFile("MoveDeletedInventory.bat"), "@echo off\r\n");
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_TRUE(p.fakeLauncher().requests.empty());
   EXPECT_EQ(p.messageBoxes().size(), 1u);
 
-  const std::string batch = dataFile("MoveDeletedInventory.bat");
-  writeFile(batch, "@echo off\r\n");
+  const std::string script = dataFile("MoveDeletedInventory.sh");
+  writeFile(script, "#!/bin/sh\n");
   std::size_t startedWhileBoxShown = 99;
   p.headless().messageHandler = [&](const ShownBox&) {
     startedWhileBoxShown = p.fakeLauncher().requests.size();
@@ -141,32 +187,65 @@ TEST_F(ExportsTest, TheUsersBatchFileRunsFromTheDataFolder) {
   };
   sb.SaveDeletedRejectedInventory.userClick();
   p.headless().messageHandler = nullptr;
-  EXPECT_EQ(startedWhileBoxShown, 0u);  // the batch file starts once the box is closed
+  EXPECT_EQ(startedWhileBoxShown, 0u);  // the script starts once the box is closed
   EXPECT_EQ(p.messageBoxes().size(), 2u);
   ASSERT_EQ(p.fakeLauncher().requests.size(), 1u);
   EXPECT_EQ(p.fakeLauncher().requests[0].kind, "script");
-  EXPECT_EQ(p.fakeLauncher().requests[0].target, batch);
+  EXPECT_EQ(p.fakeLauncher().requests[0].target, script);
   EXPECT_EQ(p.fakeLauncher().requests[0].folder, sb.InventoryLocation);
 
-  p.fakeLauncher().result = LaunchResult{false, "no shell"};
+  p.fakeLauncher().result = LaunchResult{false, "not executable"};
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_EQ(p.fakeLauncher().requests.size(), 2u);
   EXPECT_EQ(p.messageBoxes().size(), 3u);
 }
 
-// The export file cannot be created: the message box still appears and
-// nothing is left open.
-TEST_F(ExportsTest, MissingFolderStillShowsTheMessage) {
-  sb.DeletedFileName = p.root() + "/missing/Total_Inventory_Deleted_Rejected.txt";
-  sb.UnMatchedFileName = p.root() + "/missing/Total_Inventory_UnMatched.txt";
+// An export file that cannot be written is reported as not created, in the
+// language in force, and nothing is left open.
+TEST_F(ExportsTest, AnExportThatCannotBeWrittenIsNeverReportedCreated) {
   pair(1, 5, true);
   unmatched(1, {-1, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
-  sb.SaveDeletedRejectedInventory.userClick();
-  sb.SaveUNMatchedMeasurementsFile.userClick();
-  EXPECT_FALSE(std::filesystem::exists(sb.DeletedFileName));
-  EXPECT_EQ(p.messageBoxes().size(), 2u);
-  EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
-  EXPECT_FALSE(p.files().isOpen(sb.UnMatchedFileNum));
+  struct Case {
+    const char* what;
+    int language;
+    std::string deletedFile, unmatchedFile, deletedText, unmatchedText;
+  };
+  const std::string missing = p.root() + "/missing/";
+  const Case cases[] = {
+      {"missing folder", 1, missing + "Total_Inventory_Deleted_Rejected.txt", missing + "Total_Inventory_UnMatched.txt",
+       "The Deleted / Rejected Inventory File was NOT created: " + missing +
+           "Total_Inventory_Deleted_Rejected.txt (error 76: Path not found)",
+       "The Unmatched Prescriptions File was NOT created: " + missing +
+           "Total_Inventory_UnMatched.txt (error 76: Path not found)"},
+      {"refused, in Spanish", 2, dataFile("Total_Inventory_Deleted_Rejected.txt"),
+       dataFile("Total_Inventory_UnMatched.txt"),
+       "El archivo de inventario eliminado / rechazado NO se creó: " +
+           dataFile("Total_Inventory_Deleted_Rejected.txt") + " (error 70: Permission denied)",
+       "El archivo de recetas incomparables NO se creó: " + dataFile("Total_Inventory_UnMatched.txt") +
+           " (error 70: Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    sb.DeletedFileName = c.deletedFile;
+    sb.UnMatchedFileName = c.unmatchedFile;
+    // Only the export file itself refuses writing: the backup copy can be made.
+    writeFile(dataFile("Total_Inventory_Deleted_Rejected.txt"), "previous\r\n");
+    writeFile(dataFile("MoveDeletedInventory.sh"), "#!/bin/sh\n");
+    const std::size_t before = p.messageBoxes().size();
+    p.headlessFiles().refuseWritesUnder = dataFile("Total_Inventory_Deleted_Rejected.txt");
+    sb.SaveDeletedRejectedInventory.userClick();
+    p.headlessFiles().refuseWritesUnder = dataFile("Total_Inventory_UnMatched.txt");
+    sb.SaveUNMatchedMeasurementsFile.userClick();
+    p.headlessFiles().refuseWritesUnder = "";
+    ASSERT_EQ(p.messageBoxes().size(), before + 2);
+    EXPECT_EQ(p.messageBoxes()[before].text, c.deletedText);
+    EXPECT_EQ(p.messageBoxes()[before].icon(), mb::Exclamation);
+    EXPECT_EQ(p.messageBoxes()[before + 1].text, c.unmatchedText);
+    EXPECT_FALSE(p.files().isOpen(sb.DeletedFileNum));
+    EXPECT_FALSE(p.files().isOpen(sb.UnMatchedFileNum));
+    EXPECT_TRUE(p.fakeLauncher().requests.empty());
+  }
 }
 
 TEST_F(ExportsTest, UnmatchedExportWritesOneLinePerEntry) {
@@ -182,6 +261,36 @@ TEST_F(ExportsTest, UnmatchedExportWritesOneLinePerEntry) {
   EXPECT_TRUE(std::filesystem::exists(sb.UnMatchedFileName));
   EXPECT_EQ(readBytes(sb.UnMatchedFileName), "");
   EXPECT_EQ(p.messageBoxes().size(), 2u);
+}
+
+// Both export files of a small station, byte for byte.
+TEST_F(ExportsTest, GoldenExports) {
+  fullPair(1, 15, true, 2);
+  fullPair(2, 16, false, 0);  // in stock, never rejected: not written
+  fullPair(3, 17, false, 1);
+  fullPair(4, 250, true, 0);
+  sb.InventorySphereLeft[4] = -10.75;
+  sb.InventoryCylinderLeft[4] = -2.25;
+  sb.InventoryAxisLeft[4] = 180;
+  sb.InventoryAddLeft[4] = 0;
+  sb.InventorySunglasses[4] = false;
+  sb.InventoryReaders[4] = true;
+  sb.InventoryFifthFlag[4] = true;
+  sb.InventoryBifocal[4] = true;
+  sb.InventoryPD[4] = "L";
+  sb.InventoryGender[4] = 3;
+  sb.InventoryComment[4] = "niño, estuche azul";
+  sb.InventoryText18[4] = "box 3";
+  unmatched(1, {-1.25, -0.5, 90, 1.00, -1.50}, {0.75, 0, 0, 0.75, 0.75});
+  unmatched(2, {0, 0, 92.7, 0, 0}, {-3, -1.25, 180, -2.5, -3.625});
+  unmatched(3, {12.5, -6, 45, 14, 9.5}, {-0.25, -0.25, 1, 0, -0.375});
+  sb.SaveDeletedRejectedInventory.userClick();
+  sb.SaveUNMatchedMeasurementsFile.userClick();
+  expectGolden(readBytes(sb.DeletedFileName), "export_deleted_rejected.txt");
+  expectGolden(readBytes(sb.UnMatchedFileName), "export_unmatched.txt");
+  // The next export keeps that file, byte for byte, under its dated name.
+  sb.SaveDeletedRejectedInventory.userClick();
+  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "export_deleted_rejected.txt");
 }
 
 }  // namespace

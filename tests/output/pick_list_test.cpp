@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <stdexcept>
 
+#include "output/golden.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -389,15 +389,24 @@ TEST(PickListPage, OrderByTenthsThenFoundOrderUpToThePrintCount) {
   in.matches = {match(1, 2.35), match(2, 2.34), match(3, 2.3)};
   EXPECT_EQ(printedBags(in), (std::vector<std::int32_t>{2, 3, 1}));
 
-  // Pairs 50 and more off are left out, and then nothing stands there.
+  // Pairs 50 and more off are left out.
   in.matches = {match(1, 50.1), match(2, 49.9), match(3, 50.04)};
   EXPECT_EQ(printedBags(in), (std::vector<std::int32_t>{2, 3}));
+}
+
+// Matches that are all beyond the printed closeness leave nothing to fetch:
+// the sheet says "NO MATCH FOUND!" as it does for an empty found list,
+// rather than printing an empty listing.
+TEST(PickListPage, MatchesOnlyBeyondThePrintedClosenessPrintTheNoMatchBlock) {
+  PickListInput in = baseInput();
   in.matches = {match(1, 50.1), match(2, 80)};
   EXPECT_TRUE(printedBags(in).empty());
   auto lines = linesOf(in);
   const int title = indexOf(lines, "  #   Lcn#  (#Rej)   Flags");
-  EXPECT_FALSE(contains(lines, "   NO MATCH FOUND!"));
-  EXPECT_EQ(lines[static_cast<std::size_t>(title + 1)], "  ");
+  ASSERT_GE(title, 0);
+  const std::vector<std::string> block = {" ", "   " + std::string(30, '-'), "   NO MATCH FOUND!",
+                                          "   " + std::string(30, '-'), " ", "  "};
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + title + 1, lines.begin() + title + 7), block);
 }
 
 TEST(PickListPage, ClosenessText) {
@@ -558,89 +567,136 @@ class PickListStation : public ::testing::Test {
   PickListStation() {
     main.EyevaultFlag = true;
     main.load();
+    // A search started by a check box loads the inventory from here.
+    main.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(main.InventoryLocation);
     main.LanguageNumber = 1;
     p.headlessClock().set(DateTime{2026, 12, 17, 14, 5, 9});
   }
   test::HeadlessPlatform p;
   Station st{p};
   Frm_Sightbin& main = st.Frm_Sightbin;
-
-  std::string goldenPath(const std::string& name) const {
-    return std::string(LV_SOURCE_DIR) + "/tests/output/golden/" + name;
-  }
-  static std::string readAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
 };
 
-TEST_F(PickListStation, GoldenPage) {
-  main.AutoRefractorType = "NIKON RETINOMAX2";
-  main.Txt_PersonNumber.setText("1042");
-  main.Txt_Age.setText("45");
-  main.Txt_Sphere_Right.setText("-1.25");
-  main.Txt_Cylinder_Right.setText("-0.50");
-  main.Txt_Axis_Right.setText("90");
-  main.Txt_RightAdd.setText("X.XX");
-  main.Txt_Sphere_Left.setText("+2.00");
-  main.Txt_Cylinder_Left.setText("0.00");
-  main.Txt_Axis_Left.setText("XXX");
-  main.Txt_LeftAdd.setText("2.25");
-  main.Chk_PlusBifocals.setValue(0);
-  main.Chk_NOEquiv.setValue(1);
-  main.Txt_PrintNr.setText("2");
+// ---------------------------------------------------------------- golden pages
 
-  // Three matches, of which two print; the third record's pair is in the
-  // inventory at positions 5, 9 and 2.
+class PickListGolden : public PickListStation {
+ protected:
+  // A patient with both eyes entered and a found list of three matches, of
+  // which two print; their pairs sit at record positions 5, 9 and 2.
+  void patient() {
+    main.AutoRefractorType = "NIKON RETINOMAX2";
+    main.Txt_PersonNumber.setText("1042");
+    main.Txt_Age.setText("45");
+    main.Txt_Sphere_Right.setText("-1.25");
+    main.Txt_Cylinder_Right.setText("-0.50");
+    main.Txt_Axis_Right.setText("90");
+    main.Txt_RightAdd.setText("X.XX");
+    main.Txt_Sphere_Left.setText("+2.00");
+    main.Txt_Cylinder_Left.setText("0.00");
+    main.Txt_Axis_Left.setText("XXX");
+    main.Txt_LeftAdd.setText("2.25");
+    main.Chk_PlusBifocals.setValue(0);
+    main.Chk_NOEquiv.setValue(1);
+    main.Txt_PrintNr.setText("2");
+    main.FoundListCount = 0;
+    main.RecommendationLines.fill("");
+    main.RecommendationLines[1] = "Good match for both eyes.";
+    main.RecommendationLines[3] = "Try the bifocal pairs first.";
+    p.headless().app().major = 2;
+    p.headless().app().minor = 3;
+    p.headless().app().revision = 14;
+    main.PickListTown = "Riverside";
+  }
   struct Found {
     std::int32_t bag;
     double closeness;
     std::int32_t gender;
     bool bifocal, progressive;
     std::int32_t record;
-  } found[] = {{88, 1.5, 0, false, false, 5}, {123, 0.5, 1, true, false, 9}, {7, 0.5, 2, false, true, 2}};
-  main.FoundListCount = 3;
-  for (int j = 1; j <= 3; ++j) {
-    const Found& f = found[j - 1];
-    main.FoundInventoryNr[j] = f.bag;
-    main.FoundCloseness[j] = f.closeness;
-    main.FoundGender[j] = f.gender;
-    main.FoundBifocal[j] = f.bifocal;
-    main.FoundProgressive[j] = f.progressive;
-    main.FoundRecord[j] = f.record;
+  };
+  void found(const std::vector<Found>& list) {
+    main.FoundListCount = static_cast<std::int16_t>(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Found& f = list[i];
+      const std::size_t j = i + 1;
+      main.FoundInventoryNr[j] = f.bag;
+      main.FoundCloseness[j] = f.closeness;
+      main.FoundGender[j] = f.gender;
+      main.FoundBifocal[j] = f.bifocal;
+      main.FoundProgressive[j] = f.progressive;
+      main.FoundRecord[j] = f.record;
+    }
   }
-  main.InventorySphereRight[9] = -1.5;
-  main.InventoryCylinderRight[9] = -0.5;
-  main.InventoryAxisRight[9] = 90;
-  main.InventorySphereLeft[9] = 2;
-  main.InventoryAddLeft[9] = 2.5;
-  main.InventoryAddRight[9] = 2.5;
-  main.InventoryRejects[2] = 2;
-  main.InventorySphereRight[2] = -1.25;
-  main.InventoryCylinderRight[2] = -0.75;
-  main.InventoryAxisRight[2] = 85;
-  main.InventorySphereLeft[2] = 1.75;
-  main.InventoryCylinderLeft[2] = -0.25;
-  main.InventoryAxisLeft[2] = 170;
-  main.RecommendationLines.fill("");
-  main.RecommendationLines[1] = "Good match for both eyes.";
-  main.RecommendationLines[2] = "";
-  main.RecommendationLines[3] = "Try the bifocal pairs first.";
-  p.headless().app().major = 2;
-  p.headless().app().minor = 3;
-  p.headless().app().revision = 14;
-  main.PickListTown = "Riverside";
+  void threeMatches() {
+    found({{88, 1.5, 0, false, false, 5}, {123, 0.5, 1, true, false, 9}, {7, 0.5, 2, false, true, 2}});
+    main.InventorySphereRight[9] = -1.5;
+    main.InventoryCylinderRight[9] = -0.5;
+    main.InventoryAxisRight[9] = 90;
+    main.InventorySphereLeft[9] = 2;
+    main.InventoryAddLeft[9] = 2.5;
+    main.InventoryAddRight[9] = 2.5;
+    main.InventoryRejects[2] = 2;
+    main.InventorySphereRight[2] = -1.25;
+    main.InventoryCylinderRight[2] = -0.75;
+    main.InventoryAxisRight[2] = 85;
+    main.InventorySphereLeft[2] = 1.75;
+    main.InventoryCylinderLeft[2] = -0.25;
+    main.InventoryAxisLeft[2] = 170;
+  }
+  // Prints and compares the printer's transcript, fonts included, with the
+  // golden file; a missing golden file leaves the page beside it as .actual.
+  void expectGolden(const std::string& name) {
+    main.Cmd_PrintList.userClick();
+    test::expectGolden(p.recordingPrinter().transcript(true), name);
+    EXPECT_TRUE(p.messageBoxes().empty());
+  }
+};
 
-  main.Cmd_PrintList.userClick();
+TEST_F(PickListGolden, WithMatches) {
+  patient();
+  threeMatches();
+  expectGolden("pick_list_basic.txt");
+}
 
-  const std::string got = p.recordingPrinter().transcript(true);
-  const std::string path = goldenPath("pick_list_basic.txt");
-  const std::string want = readAll(path);
-  if (want.empty()) std::ofstream(path + ".actual", std::ios::binary) << got;
-  EXPECT_EQ(got, want) << "golden " << path;
-  EXPECT_TRUE(p.messageBoxes().empty());
+TEST_F(PickListGolden, WithNoMatch) {
+  patient();
+  expectGolden("pick_list_no_match.txt");
+}
+
+TEST_F(PickListGolden, WithMatchesOnlyBeyondThePrintedCloseness) {
+  patient();
+  found({{88, 50.1, 0, false, false, 5}, {123, 62.5, 1, true, false, 9}});
+  expectGolden("pick_list_beyond_closeness.txt");
+}
+
+TEST_F(PickListGolden, InSpanish) {
+  patient();
+  threeMatches();
+  main.LanguageNumber = 2;
+  expectGolden("pick_list_spanish.txt");
+}
+
+// The left eye marked blind: the search matched the right eye alone.
+TEST_F(PickListGolden, ForAOneEyeSearch) {
+  main.Chk_BlindLeft.setValue(1);  // runs a search of its own, so first
+  patient();
+  threeMatches();
+  expectGolden("pick_list_one_eye.txt");
+}
+
+TEST_F(PickListGolden, WithTheWizardNote) {
+  patient();
+  threeMatches();
+  Frm_Autorefractor& capture = st.Frm_Autorefractor;
+  capture.Txt_AutoSphere(1).setText("-1.75");
+  capture.Txt_AutoCylinder(1).setText("-0.75");
+  capture.Txt_AutoAxis(1).setText(" 92 ");
+  capture.Txt_AutoSphere(0).setText("+2.25");
+  capture.Txt_AutoCylinder(0).setText("");
+  capture.Txt_AutoAxis(0).setText("0");
+  st.Frm_Advisor.WizardRightDone = true;
+  expectGolden("pick_list_wizard.txt");
 }
 
 TEST_F(PickListStation, PrescriptionBoxStartsCheckedAndFollowsIntoTheOptions) {
@@ -657,21 +713,33 @@ TEST_F(PickListStation, PrescriptionBoxStartsCheckedAndFollowsIntoTheOptions) {
   for (const PrintedLine& l : p.recordingPrinter().documents[0].pages[0]) EXPECT_NE(l.text().substr(0, 3), "EYE");
 }
 
-TEST_F(PickListStation, ReadsTheStationAfterThePatientLine) {
+// The sheet is one snapshot taken at the press: what changes while the
+// patient line is printed (the next patient's reading arriving, another
+// preset, a new search) belongs to the next sheet.
+TEST_F(PickListStation, PrintsTheStationAsItStoodWhenPrintWasPressed) {
   main.Txt_PersonNumber.setText("5");
   main.Txt_Sphere_Right.setText("-1.00");
   main.Cmd_2Exact_Match.setBackColor(kYellow);
   main.Cmd_Default.setBackColor(kCyan);
+  main.FoundListCount = 0;
   // Something arrives while the patient line is printed.
   p.headless().schedule(p.headless().now(), [this] {
     main.Txt_PersonNumber.setText("6");
     main.Txt_Sphere_Right.setText("-3.00");
+    main.Cmd_2Exact_Match.setBackColor(kCyan);
+    main.Cmd_Default.setBackColor(kYellow);
+    main.FoundListCount = 1;
+    main.FoundInventoryNr[1] = 44;
+    main.FoundCloseness[1] = 0.5;
   });
   main.Cmd_PrintList.userClick();
   const std::string t = p.recordingPrinter().transcript();
   EXPECT_NE(t.find("       Patient #: 5\n"), std::string::npos) << t;
-  EXPECT_NE(t.find("R(OD):-3.00"), std::string::npos) << t;
+  EXPECT_NE(t.find("R(OD):-1.00"), std::string::npos) << t;
+  EXPECT_EQ(t.find("R(OD):-3.00"), std::string::npos) << t;
   EXPECT_NE(t.find("Matched Exactly.\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("   NO MATCH FOUND!\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("0044"), std::string::npos) << t;
 }
 
 TEST_F(PickListStation, APressDuringPrintingPrintsItsOwnDocumentAfterwards) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
@@ -80,23 +81,28 @@ TEST_F(ReportsTest, RejectedReportListsRejectsInStockEightToALine) {
   EXPECT_EQ(report()[4], "00007   ");
 }
 
-// Given-out bags become vacant and stay so until the next load; the count
-// line follows the item line directly.
-TEST_F(ReportsTest, VacantReportIncludesGivenOutBagsUntilTheNextLoad) {
+// A location is vacant while no pair carrying its number is in stock: a
+// given-out bag shows, a returned one no longer does, and a number that
+// another record still holds in stock is not vacant. The report changes no
+// flag of its own; the count line follows the item line directly.
+TEST_F(ReportsTest, VacantReportListsLocationsNoPairInStockHolds) {
   int k = 0;
   for (int bag = 1; bag <= 12; ++bag)
-    if (bag != 4 && bag != 9) pair(++k, bag, bag == 6);
+    if (bag != 4 && bag != 9) pair(++k, bag, bag == 6 || bag == 11);
+  pair(++k, 11);             // a second pair numbered 11, in stock
   sb.InventoryNr[++k] = -5;  // a bag number outside the locations is skipped
   sb.InventoryGivenOut[k] = true;
   sb.PublicMaximumLocations = 12;
-  const Lines expected = {"---------- Numbers of Vacant Locations in Inventory. -----------", kAsOf17,
-                          "00004  00006  00009   ", "Number of vacancies 3"};
+  const std::vector<bool> flagsBefore = sb.LocationUsed;
   sb.VacantLocationsReport.userClick();
-  EXPECT_EQ(report(), expected);
+  EXPECT_EQ(report(), (Lines{"---------- Numbers of Vacant Locations in Inventory. -----------", kAsOf17,
+                             "00004  00006  00009   ", "Number of vacancies 3"}));
+  EXPECT_EQ(sb.LocationUsed, flagsBefore);
 
   for (int j = 1; j <= k; ++j) sb.InventoryGivenOut[j] = false;  // returned to stock
   sb.VacantLocationsReport.userClick();
-  EXPECT_EQ(report(), expected);
+  EXPECT_EQ(report(), (Lines{"---------- Numbers of Vacant Locations in Inventory. -----------", kAsOf17,
+                             "00004  00009   ", "Number of vacancies 2"}));
   expectEditorOpened(2);
 }
 
@@ -176,6 +182,42 @@ TEST_F(ReportsTest, MissingDataFolderStillOpensTheEditor) {
   EXPECT_FALSE(std::filesystem::exists(sb.ReportFileName));
   expectEditorOpened();
   EXPECT_FALSE(p.files().isOpen(sb.ReportFileNum));
+}
+
+// Each report of a small station, byte for byte: eleven pairs given out (so
+// the deleted list runs onto a second line), pairs rejected in stock, vacant
+// numbers, readers and three prescriptions without a match.
+TEST_F(ReportsTest, GoldenReports) {
+  st.Frm_ProgramOptions.Txt_MinReader.setText("1.00");
+  st.Frm_ProgramOptions.Txt_MaxReader.setText("4.00");
+  int k = 0;
+  for (int bag = 1; bag <= 30; ++bag) {
+    if (bag == 17 || bag == 23) continue;  // never in the inventory
+    ++k;
+    pair(k, bag, bag <= 11, bag >= 12 && bag <= 20 ? bag - 11 : 0);
+    if (bag >= 21) sb.InventorySphereLeft[k] = sb.InventorySphereRight[k] = 1.0 + 0.25 * (bag - 21);
+  }
+  pair(++k, 2, true, 1);  // given out and rejected: a deletion only
+  sb.PublicMaximumLocations = 32;
+  unmatched(1, {-1.25, -0.5, 90, 1.00, -1.50}, {0.75, 0, 0, 0.75, 0.75});
+  unmatched(2, {-3, -1.25, 180, -2.5, -3.625}, {-2.75, -1, 5, -1.25, -3.25});
+  unmatched(3, {0, 0, 92.7, 0, 0}, {12.5, -6, 45, 14, 9.5});
+
+  struct Case {
+    Menu* item;
+    const char* golden;
+  } cases[] = {
+      {&sb.DeletedReport, "report_deleted.txt"},
+      {&sb.RejectedReport, "report_rejected.txt"},
+      {&sb.VacantLocationsReport, "report_vacant.txt"},
+      {&sb.DisplayListOfReadersInInventory, "report_readers.txt"},
+      {&sb.DisplayNoMatchMeasurements, "report_no_match.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    c.item->userClick();
+    expectGolden(readBytes(sb.ReportFileName), c.golden);
+  }
 }
 
 }  // namespace

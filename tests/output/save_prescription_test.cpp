@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/frm_save_prescription.h"
+#include "runtime/event_loop.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
 
@@ -93,6 +94,7 @@ TEST_F(SavePrescriptionTest, YesWritesTheJournalLineAndTheTableEntry) {
 
   // After a restart the replayed entry holds the axis as the journal has it.
   sb.MeasurementsSaved = 0;
+  sb.UnmatchedTaken.clear();
   sb.InventoryLoaded = false;
   sb.Get_Readings();
   EXPECT_EQ(sb.MeasurementsSaved, 1);
@@ -111,39 +113,99 @@ TEST_F(SavePrescriptionTest, NoSavesNothing) {
   EXPECT_TRUE(p.messageBoxes().empty());
 }
 
+// Empty boxes and design placeholders stand for 0; any other text must be a
+// number, and one that is not is named to the operator instead of being
+// saved as 0.
 TEST_F(SavePrescriptionTest, WhatTheCheckOfTheBoxesLetsThrough) {
   struct Case {
     const char* name;
     Boxes boxes;
     bool saved;
+    std::string message;  // "" when none is shown
   };
+  const std::string notSaved = ", which is not a number. The prescription was not saved.";
   const Case cases[] = {
-      {"all empty or blank", {"", " ", "   ", "", "    ", "", "", " ", "", ""}, false},
+      {"all empty or blank", {"", " ", "   ", "", "    ", "", "", " ", "", ""}, false, ""},
       {"design placeholders", {"+XX.XX", "+XX.XX", "XXX", "+XX.XX", "+XX.XX", "+XX.XX", "+XX.XX", "XXX", "+XX.XX",
-                               "+XX.XX"}, true},
-      {"a number with trailing characters", {"1.5x", "", "", "", "", "", "", "", "", ""}, false},
-      {"a number with an exponent", {"-1.25", "", "", "", "", "", "", "1e2", "", ""}, false},
-      {"a decimal comma", {"-1,25", "", "", "", "", "", "", "", "", ""}, false},
-      {"a text without a number", {"abc", "", "", "", "", "", "", "", "", ""}, true},
-      {"blanks around numbers", {" -1.25 ", "", "", "", "", "", "", "", "", ""}, true},
+                               "+XX.XX"}, true, ""},
+      {"a number with trailing characters", {"1.5x", "", "", "", "", "", "", "", "", ""}, false,
+       "The left sphere box holds \"1.5x\"" + notSaved},
+      {"a number with an exponent", {"-1.25", "", "", "", "", "", "", "1e2", "", ""}, false,
+       "The right axis box holds \"1e2\"" + notSaved},
+      {"a decimal comma", {"-1.25", "0,5", "", "", "", "", "", "", "", ""}, false,
+       "The left cylinder box holds \"0,5\"" + notSaved},
+      {"a text without a number", {"", "", "", "", "", "", "", "", "abc", ""}, false,
+       "The right net power box holds \"abc\"" + notSaved},
+      {"blanks around numbers", {" -1.25 ", "", "", "", "", "", "", "", "", "\t2.5"}, true, ""},
   };
   answerWith(&Frm_SavePrescription::Cmd_Yes);
   int expected = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int prompts = promptsShown();
+    const std::size_t boxes = p.messageBoxes().size();
+    const std::string journalBefore = journal();
     enter(c.boxes);
     save();
     EXPECT_EQ(promptsShown(), prompts + 1);  // the question comes before the check
     if (c.saved) ++expected;
     EXPECT_EQ(sb.MeasurementsSaved, expected);
+    if (!c.saved) {
+      EXPECT_EQ(journal(), journalBefore);
+    }
+    if (c.message.empty()) {
+      EXPECT_EQ(p.messageBoxes().size(), boxes);
+    } else {
+      ASSERT_EQ(p.messageBoxes().size(), boxes + 1);
+      EXPECT_EQ(p.messageBoxes().back().text, c.message);
+      EXPECT_EQ(p.messageBoxes().back().icon(), mb::Exclamation);
+    }
   }
-  // The accepted texts that read no number are stored as zeros.
+  // The accepted placeholders are stored as zeros.
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[1], 0);
   EXPECT_DOUBLE_EQ(sb.UnMatchedAxisRight[1], 0);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], -1.25);
+  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereEquRight[2], 2.5);
+}
+
+TEST_F(SavePrescriptionTest, TheMessageForABoxWithoutANumberFollowsTheLanguage) {
+  sb.SavePrescriptionASK = false;
+  sb.LanguageNumber = 2;
+  enter({"", "", "", "", "", "0,5", "", "", "", ""});
+  save();
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "La casilla esfera derecha contiene \"0,5\", que no es un número. La receta no se guardó.");
+  EXPECT_EQ(sb.MeasurementsSaved, 0);
+}
+
+// A prescription the journal did not take would be gone at the next start:
+// the count stays and the operator is told.
+TEST_F(SavePrescriptionTest, AJournalThatCannotBeWrittenLeavesTheCountAndTellsTheOperator) {
+  sb.SavePrescriptionASK = false;
+  enter(kPrescription);
+  save();
+  ASSERT_EQ(sb.MeasurementsSaved, 1);
+  p.headlessFiles().refuseWritesUnder = sb.InventoryLocation;
+  enter({"-4.00", "", "", "", "", "", "", "", "", ""});
+  save();
+  p.headlessFiles().refuseWritesUnder = "";
+  EXPECT_EQ(sb.MeasurementsSaved, 1);
+  EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 1");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2], 0);
-  EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[3], -1.25);
-  EXPECT_TRUE(p.messageBoxes().empty());
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  // With no network journal the record is saved nowhere, and the operator is
+  // told to write it down.
+  EXPECT_NE(p.messageBoxes()[0].text.find("saved NOWHERE"), std::string::npos) << p.messageBoxes()[0].text;
+  EXPECT_EQ(journal().find("-4.00"), std::string::npos);
+}
+
+TEST_F(SavePrescriptionTest, TheCountBoxShowsZeroBeforeAnySave) {
+  test::HeadlessPlatform fresh;
+  Station station(fresh);
+  station.Frm_Sightbin.EyevaultFlag = true;
+  station.Frm_Sightbin.load();
+  EXPECT_EQ(station.Frm_Sightbin.Txt_UnmatchedCount.text(), "0");
 }
 
 TEST_F(SavePrescriptionTest, DoNotAskThenNoDropsThisSaveAndAssumesYesAfter) {
@@ -208,6 +270,10 @@ TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
   EXPECT_EQ(sb.Txt_UnmatchedCount.text(), " 2000");
   EXPECT_DOUBLE_EQ(sb.UnMatchedSphereLeft[2000], -1.25);
   EXPECT_NE(journal().find("Measurement,-3.00,,,,,,,,,\r\n"), std::string::npos);
+  ASSERT_EQ(p.messageBoxes().size(), 1u);  // why the count stands still
+  EXPECT_EQ(p.messageBoxes()[0].text,
+            "The prescription was saved in the journal, but the list of unmatched prescriptions already holds 2000 "
+            "and does not show it in the report or the export.");
 }
 
 TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {

@@ -51,20 +51,33 @@ class LauncherTest : public ::testing::Test {
   std::string root;
 };
 
+// A script is run as the program it is, by the interpreter its first line
+// names, in the working folder.
 TEST_F(LauncherTest, RunScriptRunsItInTheWorkingFolder) {
   fs::create_directory(root + "/work");
-  write(root + "/move.bat", "pwd > where.txt\ntouch where.txt.done\n");
+  write(root + "/move.sh", "#!/bin/sh\npwd > where.txt\ntouch where.txt.done\n", true);
   LinuxLauncher launcher;
-  LaunchResult r = launcher.runScript(root + "/move.bat", root + "/work");
+  LaunchResult r = launcher.runScript(root + "/move.sh", root + "/work");
   ASSERT_TRUE(r.ok) << r.reason;
   EXPECT_EQ(waitForFile(root + "/work/where.txt"), fs::canonical(root + "/work").string() + "\n");
+}
+
+// A file that is not executable is refused, never handed to a shell to be
+// read as commands.
+TEST_F(LauncherTest, RunScriptRefusesAFileThatIsNotExecutable) {
+  write(root + "/move.bat", "touch ran.txt\n");
+  LinuxLauncher launcher;
+  LaunchResult r = launcher.runScript(root + "/move.bat", root);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find("Not executable"), std::string::npos) << r.reason;
+  EXPECT_FALSE(fs::exists(root + "/ran.txt"));
 }
 
 TEST_F(LauncherTest, NamesAreNeverInterpretedByAShell) {
   // A script whose name is full of shell characters runs as itself, and
   // nothing else runs.
   const std::string tricky = root + "/my script; touch pwned $(id) `id` & 'q'.bat";
-  write(tricky, "echo ran > ran.txt\ntouch ran.txt.done\n");
+  write(tricky, "#!/bin/sh\necho ran > ran.txt\ntouch ran.txt.done\n", true);
   LinuxLauncher launcher;
   LaunchResult r = launcher.runScript(tricky, root);
   ASSERT_TRUE(r.ok) << r.reason;
@@ -86,6 +99,7 @@ TEST_F(LauncherTest, NamesAreNeverInterpretedByAShell) {
 
 TEST_F(LauncherTest, FailuresComeWithAReason) {
   write(root + "/report.txt", "report\n");
+  write(root + "/move.sh", "#!/bin/sh\n", true);
   LinuxLauncher launcher;
   LinuxLauncher noOpener(root + "/no-such-opener");
   LinuxLauncher notInstalled("lensvault-no-such-program");
@@ -96,8 +110,8 @@ TEST_F(LauncherTest, FailuresComeWithAReason) {
   } cases[] = {
       {"missing report", launcher.openInTextEditor(root + "/missing.txt"), "File not found: " + root + "/missing.txt"},
       {"missing document", launcher.openDocument(root + "/help.pdf"), "File not found"},
-      {"missing script", launcher.runScript(root + "/none.bat", root), "File not found"},
-      {"missing folder", launcher.runScript(root + "/report.txt", root + "/nowhere"), "Folder not found"},
+      {"missing script", launcher.runScript(root + "/none.sh", root), "File not found"},
+      {"missing folder", launcher.runScript(root + "/move.sh", root + "/nowhere"), "Folder not found"},
       {"no opener", noOpener.openInTextEditor(root + "/report.txt"), "not installed"},
       {"opener not on PATH", notInstalled.openWebAddress("https://example.org"), "lensvault-no-such-program is not installed"},
       {"option for an address", launcher.openWebAddress("--help"), "Not a web address"},
@@ -132,7 +146,8 @@ TEST_F(LauncherTest, StartedProgramsLeaveNoZombies) {
   LinuxLauncher launcher;
   for (int i = 0; i < 5; ++i) {
     std::string name = root + "/quick" + std::to_string(i);
-    write(name + ".sh", "echo " + std::to_string(i) + " > '" + name + "'\ntouch '" + name + ".done'\n");
+    write(name + ".sh", "#!/bin/sh\necho " + std::to_string(i) + " > '" + name + "'\ntouch '" + name + ".done'\n",
+          true);
     ASSERT_TRUE(launcher.runScript(name + ".sh", root).ok);
   }
   for (int i = 0; i < 5; ++i)

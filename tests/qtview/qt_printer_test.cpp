@@ -133,3 +133,39 @@ TEST(QtPrinterTest, APageEndedJustBeforeTheDocumentAddsNoSheet) {
 
 }  // namespace
 }  // namespace lv::qt
+
+namespace lv::qt {
+namespace {
+
+// A line wider than the paper goes on over the next lines instead of running
+// off the page: enough of them fill several pages.
+TEST(QtPrinterTest, ALineWiderThanThePageGoesOnOverTheNextLines) {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "test_qtview";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  struct Case {
+    std::string line;
+    int lines;
+    bool severalPages;
+  };
+  std::string words, solid(3000, 'x');
+  for (int i = 0; i < 400; ++i) words += "word" + std::to_string(i) + " ";
+  for (const Case& c : {Case{"short line", 40, false}, Case{words, 40, true}, Case{solid, 40, true}}) {
+    OpenedLauncher launcher;
+    QtPrinter printer(launcher, LV_BINARY_DIR "/printouts-wrap");
+    printer.setPdfOnly(true);
+    printer.setFontSize(10);
+    for (int i = 0; i < c.lines; ++i) printer.print(c.line);
+    printer.endDoc();
+    if (c.severalPages)
+      EXPECT_GT(printer.pagesPrinted(), 3) << c.line.substr(0, 20);
+    else
+      EXPECT_EQ(printer.pagesPrinted(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace lv::qt

@@ -71,3 +71,21 @@ TEST(Cp1252, MissingCharactersAndBadUtf8BecomeQuestionMarks) {
 
 }  // namespace
 }  // namespace lv
+
+namespace lv {
+namespace {
+
+// Plain bytes are copied in runs; the characters between runs keep their place.
+TEST(Cp1252, RunsOfPlainBytesAroundOtherCharacters) {
+  const std::vector<Cp1252Case> cases = {
+      {"\xC3\xB1" "ame", "\xF1" "ame"},
+      {"Pe\xC3\xB1" "a", "Pe\xF1" "a"},
+      {"caf\xC3\xA9", "caf\xE9"},
+      {"\xC3\xB1\xC3\xB1\xE2\x82\xAC", "\xF1\xF1\x80"},
+      {"12,Se\xC3\xB1or \xE2\x80\x9C" "x\xE2\x80\x9D,\r\n", "12,Se\xF1or \x93x\x94,\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1252ToUtf8(c.bytes), c.utf8) << c.utf8;
+}
+
+}  // namespace
+}  // namespace lv

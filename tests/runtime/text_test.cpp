@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
+#include <random>
 #include <cmath>
 #include <locale>
 #include <string>
@@ -269,6 +271,80 @@ TEST(TextRecords, QuoteAndJoin) {
   EXPECT_EQ(joinRecord({"ADD", "12", "-1.25", "Smith, J"}), "ADD,12,-1.25,\"Smith, J\"\r\n");
   EXPECT_EQ(joinFields({"a", "", "b"}), "a,,b");
   EXPECT_EQ(joinRecord({}), "\r\n");
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// A text with a blank in front is read the long way (blanks are skipped
+// wherever they stand), so it is the reference for the short way.
+TEST(TextVal, PlainNumbersReadBitForBitAsTheFullReading) {
+  std::vector<std::string> texts = {
+      "0",     "-0",    "0.1",    "-1.25",  "+2.75", "35)",    "090",     "1.",     ".5",
+      "00000000000000000001.5", "123456789012345", "1234567890123456", "0.30000000000000004",
+      "9007199254740993",       "0.000000000000000000000001", "1.5,2", "-.", "+",
+  };
+  std::mt19937 rng(19);
+  for (int i = 0; i < 20000; ++i) {
+    const int whole = std::uniform_int_distribution<int>(0, 99999)(rng);
+    const int frac = std::uniform_int_distribution<int>(0, 999999)(rng);
+    const int places = std::uniform_int_distribution<int>(0, 6)(rng);
+    std::string t = (i % 3 == 0 ? "-" : "") + std::to_string(whole);
+    if (places > 0) t += "." + std::to_string(frac).substr(0, places);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    const double fast = val(t), full = val(" " + t);
+    EXPECT_EQ(std::memcmp(&fast, &full, sizeof fast), 0) << '"' << t << "\" " << fast << " vs " << full;
+  }
+  EXPECT_TRUE(std::signbit(val("-0")));
+  EXPECT_EQ(val("1234567890123456"), 1234567890123456.0);
+}
+
+// The patterns the lists use have a short way; "##0.00" and "#000" mean the
+// same as "0.00" and "000" and are always worked out the long way.
+TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {
+  const std::vector<std::pair<std::string, std::string>> same = {
+      {"0.00", "##0.00"}, {"#0.00", "##0.00"}, {"000", "#000"}, {"00000", "#00000"}, {"0000", "#0000"}, {"0", "#0"}};
+  std::vector<double> values = {0.285, 1.115, 2.675, -0.005, -0.004, 99.995, 0.125, 2.5, -2.5, 3.5, 1e7 + 0.005,
+                                99999999.5, 123456789.125, -0.0, 1e-9, 4.4999999, 4.5000001};
+  std::mt19937 rng(20);
+  for (int i = 0; i < 20000; ++i) {
+    const int q = std::uniform_int_distribution<int>(-400, 400)(rng);
+    values.push_back(q * 0.25);
+    values.push_back(q * 0.125);  // exact halves of a cent
+    values.push_back(q * 0.5);    // exact halves of a whole
+    values.push_back(q * 0.005);  // many halves of a cent
+    values.push_back(q / 3.0);
+    values.push_back(std::uniform_real_distribution<double>(-1e5, 1e5)(rng));
+  }
+  for (double v : values)
+    for (const auto& [fixed, general] : same)
+      EXPECT_EQ(formatNumber(v, fixed), formatNumber(v, general)) << v << " with " << fixed;
+  const std::vector<FormatCase> halves = {
+      {0.285, "0.00", "0.29"}, {1.115, "#0.00", "1.12"}, {-0.005, "0.00", "-0.01"}, {2.5, "000", "003"},
+      {-2.5, "000", "-003"},   {-0.4, "000", "000"},     {123456.5, "00000", "123457"},
+      {1.125, "0.00", "1.13"}, {-1.125, "0.00", "-1.13"}, {-0.125, "#0.00", "-0.13"},
+  };
+  for (const auto& c : halves) EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value;
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+// The same answer as comparing the upper-cased text, for every kind of text.
+TEST(TextTrim, WordNoCaseAgreesWithUpperCase) {
+  const std::vector<std::string> texts = {"True", "TRUE", "true", "tRuE", "True ", " True", "Tru", "Truee", "",
+                                          "FALSE", "False", "Measurement", "MEASUREMENT", "measurements",
+                                          "Tr\xC3\xBC" "e", "\xC3\xB1", "TRU\xC3\xA9", "True\r"};
+  for (const std::string word : {"TRUE", "FALSE", "MEASUREMENT"})
+    for (const std::string& t : texts) EXPECT_EQ(isWordNoCase(t, word), upperCase(t) == word) << t << " / " << word;
 }
 
 }  // namespace

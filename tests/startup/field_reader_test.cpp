@@ -171,5 +171,40 @@ TEST_F(FieldReaderTest, FileExists) {
   }
 }
 
+
+// One line split on its own follows the field reader's rules.
+TEST(SplitFieldsTest, FieldsOfOneLine) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"a,b,c", {"a", "b", "c"}},
+      {"  a  ,\tb ,c\t", {"a", "b", "c"}},
+      {"a,b,", {"a", "b", ""}},
+      {"a, ", {"a", ""}},
+      {"", {""}},
+      {"   ", {""}},
+      {"\"x, y \"  ,z", {"x, y ", "z"}},
+      {"\"x,y\"", {"x,y"}},
+      {"\"open, never closed", {"open, never closed"}},
+      {",,", {"", "", ""}},
+  };
+  for (const auto& [line, fields] : cases) EXPECT_EQ(splitFields(line), fields) << line;
+}
+
+TEST(LineReaderTest, EveryLineEndCountsAndAByteOrderMarkIsSkipped) {
+  const std::string text = "\xC3\xAF\xC2\xBB\xC2\xBF" "one\r\ntwo\nthree\rfour\r\n\r\nlast";
+  LineReader reader(text);
+  std::vector<std::string> lines;
+  std::vector<int> numbers;
+  TextLine line;
+  bool lastEnded = true;
+  while (reader.next(line)) {
+    lines.emplace_back(line.text);
+    numbers.push_back(line.number);
+    lastEnded = line.ended;
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "last"}));
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(lastEnded);
+}
+
 }  // namespace
 }  // namespace lv

@@ -301,11 +301,33 @@ void HeadlessClock::set(const DateTime& d) {
 // ---------------------------------------------------------------- HeadlessFiles
 
 bool HeadlessFiles::open(int n, const std::string& path, FileMode mode) {
+  if (mode != FileMode::Input && openFault) {
+    if (const int number = openFault(path, mode)) {
+      setError(number);
+      return false;
+    }
+  }
   if (mode != FileMode::Input && !refuseWritesUnder.empty() && path.rfind(refuseWritesUnder, 0) == 0) {
     setError(70);
     return false;
   }
   return Files::open(n, path, mode);
+}
+
+bool HeadlessFiles::copy(const std::string& from, const std::string& to) {
+  if (!refuseWritesUnder.empty() && to.rfind(refuseWritesUnder, 0) == 0) {
+    setError(70);
+    return false;
+  }
+  return Files::copy(from, to);
+}
+
+bool HeadlessFiles::remove(const std::string& path) {
+  if (removeFault && removeFault(path)) {
+    setError(70);
+    return false;
+  }
+  return Files::remove(path);
 }
 
 // ---------------------------------------------------------------- HeadlessPlatform

@@ -232,9 +232,16 @@ class HeadlessClock : public Clock {
 class HeadlessFiles : public Files {
  public:
   bool open(int n, const std::string& path, FileMode mode) override;
-  // Opening for output or append under this folder fails with 70 (permission
-  // denied); "" writes everywhere again.
+  bool copy(const std::string& from, const std::string& to) override;
+  // Opening for output or append, or copying to, a path under this folder
+  // fails with 70 (permission denied); "" writes everywhere again.
   std::string refuseWritesUnder;
+  // Opening a path for output or append fails with the number this returns
+  // (0: no fault): a share that fills up, a file that cannot be rewritten.
+  std::function<int(const std::string& path, FileMode mode)> openFault;
+  // Removing a path fails with 70 while this returns true.
+  std::function<bool(const std::string& path)> removeFault;
+  bool remove(const std::string& path) override;
 };
 
 class HeadlessPlatform : public Platform {

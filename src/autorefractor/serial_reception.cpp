@@ -1,0 +1,206 @@
+// Serial reception on the capture window: collecting the incoming text,
+// deciding by the line's quiet period that a message is complete, and
+// turning a complete message into the patient's prescription (decode, check
+// both eyes, hand over to the entry panel, count down to the automatic
+// search, log the reading).
+#include <array>
+#include <string>
+
+#include "autorefractor/frm_autorefractor.h"
+#include "autorefractor/message_decoding.h"
+#include "autorefractor/model_table.h"
+#include "platform/files.h"
+#include "runtime/cp1252.h"
+#include "runtime/text.h"
+#include "startup/station.h"
+
+namespace lv {
+
+namespace {
+
+constexpr const char* kHandyRef = "MARCONIDEK HANDYREF";
+constexpr char kEot = 4;
+
+// Every keyword a message is processed for, in the order they are compared.
+constexpr std::array<const char*, 13> kDispatchOrder = {
+    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",  "BURTON VELO 20-10",   "SHIN NIPPON 8001",
+    "REICHERT RK600",       "HUMPHREY 597",         "WELCHALLYN SURESIGHT", "MARCONIDEK ARK-20/30",
+    "MARCONIDEK HANDYREF", "TOPCON KR-3000-7000", "CANON RK-2",       "NONE"};
+
+bool dispatched(const std::string& keyword) {
+  for (const char* k : kDispatchOrder)
+    if (keyword == k) return true;
+  return false;
+}
+
+}  // namespace
+
+// ======================================================== reception
+
+void Frm_Autorefractor::MSComm1_OnComm() {
+  if (MSComm1.commEvent() != comm_event::Receive) return;
+  // Received bytes are kept as they came; beyond the bound they are dropped,
+  // so a device that never goes quiet cannot grow the buffer without limit.
+  std::string incoming = MSComm1.input();
+  const std::size_t room = buffer.size() < static_cast<std::size_t>(kMaxReceiveBuffer)
+                               ? static_cast<std::size_t>(kMaxReceiveBuffer) - buffer.size()
+                               : 0;
+  if (incoming.size() > room) incoming.resize(room);
+  buffer += incoming;
+  LastBufferSize = static_cast<std::int32_t>(buffer.size());
+
+  if (!Showing) {
+    Frm_Advisor& wizard = station_.Frm_Advisor;
+    wizard.Showing = false;
+    wizard.hide();
+    wizard.WizardLeftDone = false;
+    wizard.WizardRightDone = false;
+    Showing = true;
+    show(false);
+    loop().doEvents();
+  }
+
+  if (station_.Frm_Sightbin.AutoRefractorType == kHandyRef && !buffer.empty() && buffer.back() == kEot) {
+    station_.Frm_Sightbin.RecEotFlag = True;
+    buffer += "\r\n";
+    LastBufferSize = static_cast<std::int32_t>(buffer.size());
+  }
+}
+
+void Frm_Autorefractor::Tmr_CountDataFlow_Timer() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  ++ClockTimer;
+
+  // The automatic search, counted down after a good capture. While the box
+  // is unticked the countdown waits at 0.
+  if (ShowTimer > 0) {
+    --ShowTimer;
+  } else if (ShowTimer == 0 && Chk_AutoEnableAutoSearch.value() == 1) {
+    ShowTimer = -1;
+    Cmd_AutoSearch_Click();
+  }
+
+  if (ClockTimer < quietPeriodTicks(main.AutoRefractorType)) return;
+  // A look: compare the buffer with what the previous look saw.
+  ClockTimer = 0;
+  SecondTimer += 2;
+  if (LastBufferSize == 0) return;
+  if (LastBufferSize == LastLookSize) {
+    AutoProcessBuffer();
+    return;
+  }
+  // Still arriving.
+  main.Chk_AutoBypass.setValue(0);
+  Lbl_AutoIncoming.setVisible(true);
+  Lbl_AutoIncoming.setCaption(station_.Frm_Advisor.Translate(main.LanguageNumber, 97));
+  main.Mark_Incoming();
+  station_.Frm_Advisor.Opt_Left1.setValue(true);
+  station_.Frm_Advisor.Opt_Right1.setValue(true);
+  Lbl_ErrorStatus.setVisible(false);
+  LastLookSize = LastBufferSize;
+}
+
+// ======================================================== one complete message
+
+void Frm_Autorefractor::AutoProcessBuffer() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  EntryError = false;
+  Lbl_AutoIncoming.setVisible(false);
+  main.RefreshList = true;
+
+  const std::string keyword = main.AutoRefractorType;
+  if (!dispatched(keyword)) {
+    // Only an options file written with a model this program does not know
+    // gets here; nothing sensible can be done with its messages.
+    Frm_Advisor& tr = station_.Frm_Advisor;
+    loop().msgBox(tr.Translate(main.LanguageNumber, 447), mb::Critical, tr.Translate(main.LanguageNumber, 445));
+    station_.platform().files().close(main.Filenum);
+    loop().end();
+  }
+
+  if (keyword != kNoAutorefractor) {
+    // The HandyRef's start-up exchange leaves the port closed; each of its
+    // messages opens it again (already open: nothing happens).
+    if (keyword == kHandyRef) MSComm1.setPortOpen(true);
+    // The decoders read and write 8-bit text, as the device sent it; the
+    // boxes show it as Windows-1252.
+    CaptureBoxes before;
+    for (int i = 0; i <= 1; ++i) {
+      before.sphere[i] = utf8ToCp1252(Txt_AutoSphere(i).text());
+      before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
+      before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
+    }
+    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before);
+    for (int i = 0; i <= 1; ++i) {
+      Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
+      Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));
+      Txt_AutoAxis(i).setText(cp1252ToUtf8(decoded.boxes.axis[i]));
+    }
+    if (decoded.readingNumber) {
+      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNumber));
+      main.Txt_ReadingNr.setText(Txt_AutoReading.text());
+    }
+    if (decoded.outcome != DecodedMessage::Outcome::Reading) {
+      // A reply the device waits for before it goes on, or a message without
+      // a reading: it ends here, and the last reading is not handed over again.
+      if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
+      buffer.clear();
+      LastBufferSize = 0;
+      LastLookSize = 0;
+      return;
+    }
+  }
+
+  // Both eyes must hold numbers. A rejected eye rejects the whole message,
+  // whichever eye it is: nothing of it reaches the entry panel, the label
+  // says so, no search runs and nothing is logged, so the previous patient's
+  // prescription is never searched or recorded under this reading.
+  auto eyeIsNumeric = [this](int i) {
+    return isNumeric(Txt_AutoSphere(i).text()) && isNumeric(Txt_AutoCylinder(i).text()) &&
+           isNumeric(Txt_AutoAxis(i).text());
+  };
+  EntryError = !eyeIsNumeric(0) || !eyeIsNumeric(1);
+  if (EntryError)
+    showRejected();
+  else
+    showAccepted();
+
+  if (!EntryError) {
+    // The axis 180 is the same meridian as 0, which the entry panel uses.
+    auto axisOf = [this](int i) -> const std::string& {
+      if (val(Txt_AutoAxis(i).text()) == 180) Txt_AutoAxis(i).setText("0");
+      return Txt_AutoAxis(i).text();
+    };
+    main.Cmd_LeftResetCutBack_Click();
+    main.Txt_Sphere_Left.setText(Txt_AutoSphere(0).text());
+    main.Txt_Cylinder_Left.setText(Txt_AutoCylinder(0).text());
+    main.Txt_Axis_Left.setText(axisOf(0));
+    main.Txt_LeftConfidenceValue.setText("10");
+    // Again by hand: a box that already held the text ran nothing.
+    main.Txt_Sphere_Left_Change();
+    main.Txt_Cylinder_Left_Change();
+    main.Txt_axis_left_Change();
+
+    main.Cmd_RightResetCutBack_Click();
+    main.Txt_Sphere_Right.setText(Txt_AutoSphere(1).text());
+    main.Txt_Cylinder_Right.setText(Txt_AutoCylinder(1).text());
+    main.Txt_Axis_Right.setText(axisOf(1));
+    main.Txt_RightConfidenceValue.setText("10");
+    main.Txt_Sphere_Right_Change();
+    main.Txt_Cylinder_Right_Change();
+    main.Txt_Axis_Right_Change();
+
+    if (val(main.Txt_Age.text()) != 0) main.Cmd_SetAdd_Click();
+  }
+
+  buffer.clear();
+  LastBufferSize = 0;
+  LastLookSize = 0;
+
+  if (EntryError) return;
+  if (Chk_AutoEnableAutoSearch.value() == 1 && Lbl_ErrorStatus.caption().find("OK") != std::string::npos)
+    ShowTimer = 15;
+  main.WriteAutorefractorPrescription();
+}
+
+}  // namespace lv

@@ -1,0 +1,79 @@
+#pragma once
+// A started station with an autorefractor model of the test's choice on the
+// fake serial port, driven on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "startup/options_test_support.h"
+
+namespace lv::test {
+
+class CaptureStation : public ::testing::Test, public OptionsStation {
+ protected:
+  Frm_Autorefractor& capture = st.Frm_Autorefractor;
+  Frm_Advisor& wizard = st.Frm_Advisor;
+  FakeSerialPort& port = p.fakeSerial();
+  int searches = 0;
+
+  // Starts the station with this model; automatic search when read on or off.
+  void startWith(const std::string& model, bool autoSearch = false, bool confidence = false) {
+    auto f = designOptionsFields();
+    f[6] = "YES";  // autorefractor capture enabled
+    f[7] = model;
+    f[36] = confidence ? "YES" : "NO";
+    f[37] = autoSearch ? "YES" : "NO";
+    writeOptions(f);
+    ASSERT_TRUE(start());
+    // Every search ends by showing its count after "Found:".
+    const std::string found = text(26);
+    main.Txt_Status.onChange = [this, found] {
+      if (main.Txt_Status.text().rfind(found, 0) == 0) ++searches;
+    };
+  }
+
+  // Lets time pass up to the tick at which the data-flow timer has just
+  // looked, so a test knows where the next looks fall.
+  void syncToLook() {
+    for (int i = 0; i < 60; ++i) {
+      p.advance(200);
+      if (capture.ClockTimer == 0) return;
+    }
+    FAIL() << "no look within 60 ticks";
+  }
+  void ticks(int n) { p.advance(200 * static_cast<std::int64_t>(n)); }
+
+  // The capture boxes as a decoded message leaves them.
+  void setBoxes(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    capture.Txt_AutoSphere(0).setText(left[0]);
+    capture.Txt_AutoCylinder(0).setText(left[1]);
+    capture.Txt_AutoAxis(0).setText(left[2]);
+    capture.Txt_AutoSphere(1).setText(right[0]);
+    capture.Txt_AutoCylinder(1).setText(right[1]);
+    capture.Txt_AutoAxis(1).setText(right[2]);
+  }
+  std::vector<std::string> mainLeft() const {
+    return {main.Txt_Sphere_Left.text(), main.Txt_Cylinder_Left.text(), main.Txt_Axis_Left.text()};
+  }
+  std::vector<std::string> mainRight() const {
+    return {main.Txt_Sphere_Right.text(), main.Txt_Cylinder_Right.text(), main.Txt_Axis_Right.text()};
+  }
+
+  std::string localLog() const { return p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt"; }
+  // The lines of the local readings log.
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> out;
+    const std::string text = readFile(localLog());
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      out.push_back(text.substr(start, end - start));
+      start = end + 2;
+    }
+    return out;
+  }
+};
+
+}  // namespace lv::test

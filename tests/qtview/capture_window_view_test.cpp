@@ -1,0 +1,92 @@
+// The capture window in the Qt view (offscreen) after a reading came in,
+// saved as screenshots for people to look at: an accepted reading with the
+// confidence display in English, and a rejected one in Spanish.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <memory>
+
+#include "qtview/form_window.h"
+#include "qtview/qt_event_loop.h"
+#include "startup/options_test_support.h"
+#include "view_test_support.h"
+
+namespace lv::qt {
+namespace {
+
+class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
+ protected:
+  CaptureWindowView() {
+    ownApp = ensureApplication();
+    QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
+  }
+  void startWith(bool spanish) {
+    auto f = test::designOptionsFields();
+    f[6] = "YES";
+    f[7] = "NONE";
+    f[36] = "YES";  // confidence display
+    f[37] = "YES";  // automatic search when read
+    if (spanish) f[56] = "2";
+    writeOptions(f);
+    ASSERT_TRUE(start());
+  }
+  // A message arrives and is checked with the capture boxes as given.
+  void receive(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    Frm_Autorefractor& c = st.Frm_Autorefractor;
+    c.Txt_AutoSphere(0).setText(left[0]);
+    c.Txt_AutoCylinder(0).setText(left[1]);
+    c.Txt_AutoAxis(0).setText(left[2]);
+    c.Txt_AutoSphere(1).setText(right[0]);
+    c.Txt_AutoCylinder(1).setText(right[1]);
+    c.Txt_AutoAxis(1).setText(right[2]);
+    p.fakeSerial().arriveNow("reading\r\n");
+    p.advance(4400);
+    ASSERT_TRUE(c.buffer.empty());
+  }
+  QImage shoot(const char* file) {
+    window = std::make_unique<FormWindow>(loop, st.Frm_Autorefractor);
+    window->show();
+    QApplication::processEvents();
+    QImage shot = window->grab().toImage();
+    EXPECT_TRUE(shot.save(QString(LV_BINARY_DIR "/screenshots/") + file));
+    return shot;
+  }
+
+  std::unique_ptr<QApplication> ownApp;
+  QtEventLoop loop;
+  std::unique_ptr<FormWindow> window;  // goes before the loop and the station
+};
+
+TEST_F(CaptureWindowView, AcceptedReading) {
+  startWith(false);
+  receive({"-1.25", "-0.50", "90"}, {"+2.00", "-1.75", "180"});
+  Frm_Autorefractor& c = st.Frm_Autorefractor;
+  ASSERT_FALSE(c.EntryError);
+  c.Txt_AutoReading.setText("7");
+  QImage shot = shoot("capture_window_accepted.png");
+  EXPECT_LE(window->frameGeometry().width(), 1280);
+  EXPECT_LE(window->frameGeometry().height(), 800);
+  auto* axis = qobject_cast<QLineEdit*>(window->widget(c.Txt_AutoAxis(1)));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->text(), "0");
+  EXPECT_GE(shot.width(), 600);
+  window.reset();
+}
+
+TEST_F(CaptureWindowView, RejectedReadingInSpanish) {
+  startWith(true);
+  ASSERT_EQ(main.LanguageNumber, 2);
+  receive({"-1.25", "abc", "90"}, {"+2.00", "-1.75", "45"});
+  Frm_Autorefractor& c = st.Frm_Autorefractor;
+  ASSERT_TRUE(c.EntryError);
+  main.Mark_Incoming();
+  c.Lbl_AutoIncoming.setVisible(false);
+  shoot("capture_window_rejected_es.png");
+  window.reset();
+}
+
+}  // namespace
+}  // namespace lv::qt
