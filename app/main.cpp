@@ -1,6 +1,7 @@
 // The program: the Qt platform, one station on it, and the Qt loop until the
 // program ends.
 #include <QApplication>
+#include <QIcon>
 #include <string>
 
 #include "qtview/qt_platform.h"
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The station decides when it ends (its windows' unload and end()).
   app.setQuitOnLastWindowClosed(false);
+  // The installed menu entry and icon (share/applications, share/icons).
+  QGuiApplication::setDesktopFileName("lensvault");
+  QApplication::setWindowIcon(QIcon::fromTheme("lensvault"));
 
   lv::qt::QtPlatform platform;
   // The arguments as one text; the station reads what it needs from it.
