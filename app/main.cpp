@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <string>
 
+#include "qtview/qt_convert.h"
 #include "qtview/qt_platform.h"
 #include "startup/station.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   // The installed menu entry and icon (share/applications, share/icons).
   QGuiApplication::setDesktopFileName("lensvault");
   QApplication::setWindowIcon(QIcon::fromTheme("lensvault"));
+  // Message boxes and menus in the windows' own dialog face.
+  QApplication::setFont(lv::qt::toQFont(lv::FontSpec{}));
 
   lv::qt::QtPlatform platform;
   // The arguments as one text; the station reads what it needs from it.

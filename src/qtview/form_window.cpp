@@ -54,6 +54,7 @@ FormWindow::FormWindow(QtEventLoop& loop, Form& form) : QWidget(nullptr, Qt::Win
   std::vector<Menu*> bar = form.menuBar();
   if (!bar.empty()) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->setFont(toQFont(FontSpec{}));  // the dialog face, as on every machine
     layout->setMenuBar(menuBar_);
   }
   // Every widget first, so a control inside a frame finds the frame's widget.
