@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "qtview/qt_printer.h"
+#include "qtview/view_test_support.h"
 
 namespace lv::qt {
 namespace {
@@ -68,12 +69,7 @@ TEST(QtPrinterTest, WritesAPdfInTheFolderAndOpensIt) {
 }
 
 TEST(QtPrinterTest, SaysWhereThePdfWentAndWhetherItOpened) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test_qtview";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  auto ownApp = ensureApplication();
   struct FailingLauncher : OpenedLauncher {
     LaunchResult openDocument(const std::string& path) override {
       OpenedLauncher::openDocument(path);
