@@ -718,7 +718,9 @@ class ButtonBinding : public Binding {
     // blanks, as the desktop's buttons do, in a slightly smaller font when the
     // lines would not fit the button's height.
     QFont font = toQFont(b_.font());
-    const QString text = fitText(qs(b_.caption()), font, button_->width() - 8, button_->height() - 4);
+    // The margins of a small stepper button are small too.
+    const int margin = std::min(8, button_->width() / 4);
+    const QString text = fitText(qs(b_.caption()), font, button_->width() - margin, button_->height() - 2);
     button_->setFont(font);
     button_->setText(text);
   }

@@ -498,11 +498,14 @@ void Frm_Sightbin::designLayout() {
   place(Cmd_LeftResetCutBack, rx, 5700, 1620, 450);
   Cmd_LeftResetCutBack.setCaption(en(213));
   Cmd_LeftResetCutBack.setToolTipText(en(320));
-  place(Cmd_RightResetCutBack, rx, 6180, 1620, 450);
+  // Wide enough for its Spanish caption, which no entry widens.
+  place(Cmd_RightResetCutBack, rx, 6180, 1830, 450);
   Cmd_RightResetCutBack.setCaption(en(219));
   Cmd_RightResetCutBack.setToolTipText(en(324));
-  place(Txt_LeftCutBackCount, rx + 1680, 5782, 675, kTextHeight);
-  place(Txt_RightCutBackCount, rx + 1680, 6262, 675, kTextHeight);
+  // Narrow count boxes (three digits) leave the reset buttons room for
+  // their Spanish captions.
+  place(Txt_LeftCutBackCount, rx + 1860, 5782, 495, kTextHeight);
+  place(Txt_RightCutBackCount, rx + 1860, 6262, 495, kTextHeight);
   for (TextBox* t : {&Txt_LeftCutBackCount, &Txt_RightCutBackCount}) {
     t->setText("000");
     t->setLocked(true);

@@ -39,6 +39,19 @@ int widestLine(const QFontMetrics& fm, const QString& text) {
   return w;
 }
 
+QString captionOf(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+// Words, not a stepper's arrow or an empty caption.
+bool isText(const QString& caption) {
+  const QString t = caption.trimmed();
+  return t.size() > 1 || (t.size() == 1 && t.at(0).isLetterOrNumber());
+}
+
 // The width a check box's or an option's mark and its gap take.
 int indicatorRoom(QWidget* w) {
   const bool check = qobject_cast<QCheckBox*>(w);
@@ -146,6 +159,9 @@ bool isInput(QWidget* w) {
   return !qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) && w->focusPolicy() != Qt::NoFocus;
 }
 
+// The smallest share of its design size a caption may be shown at.
+constexpr double kLeastShrink = 0.9;
+
 class CaptionFit : public ::testing::TestWithParam<int> {
  protected:
   CaptionFit() {
@@ -168,6 +184,11 @@ class CaptionFit : public ::testing::TestWithParam<int> {
       QWidget* w = window->widget(*c);
       if (!w || !c->visible()) continue;
       if (std::string m = misfit(*c, w); !m.empty()) out.push_back(form.name() + "." + m);
+      // A smaller font is the last resort, and a small step at that.
+      const double design = c->font().size > 0 ? c->font().size : 8.25;
+      if (w->font().pointSizeF() < design * kLeastShrink && isText(captionOf(w)))
+        out.push_back(form.name() + "." + c->name() + ": shown at " + std::to_string(w->font().pointSizeF()) +
+                      " points instead of " + std::to_string(design));
       // No control of the window sits on the text.
       const QRect text = textRect(w);
       if (text.isEmpty()) continue;
