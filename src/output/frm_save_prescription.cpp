@@ -40,7 +40,8 @@ void Frm_SavePrescription::initializeComponent() {
   setMinButton(false);
   setMaxButton(false);
   setWidth(6105);
-  setHeight(3045);
+  // Tall enough that the red note below the box shows its last line.
+  setHeight(3405);
 
   Lbl_SavePrescription.move(240, 120, 5895, 855);
   Lbl_SavePrescription.setWordWrap(true);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -116,7 +117,7 @@ QRect textRect(QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) {
     if (l->wordWrap() || l->text().contains('\n')) {
       const QRect r = fm.boundingRect(QRect(0, 0, w->width(), 100000), Qt::TextWordWrap | l->alignment(), l->text());
-      return QRect(w->x(), w->y(), w->width(), std::min(w->height(), r.height()));
+      return QRect(w->x() + r.x(), w->y(), r.width(), std::min(w->height(), r.height()));
     }
     text = l->text().trimmed().isEmpty() ? QString() : l->text();
     align = l->alignment();
@@ -179,6 +180,10 @@ class CaptionFit : public ::testing::TestWithParam<int> {
     window->syncAll();
     window->show();
     QApplication::processEvents();
+    // A picture of each window as measured, for people to look at.
+    QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
+    window->picture().save(QString(LV_BINARY_DIR "/screenshots/captions_%1_%2.png")
+                               .arg(QString::fromStdString(form.name()), GetParam() == 2 ? "es" : "en"));
     std::vector<std::string> out;
     for (Control* c : form.controls()) {
       QWidget* w = window->widget(*c);
@@ -189,9 +194,13 @@ class CaptionFit : public ::testing::TestWithParam<int> {
       if (w->font().pointSizeF() < design * kLeastShrink && isText(captionOf(w)))
         out.push_back(form.name() + "." + c->name() + ": shown at " + std::to_string(w->font().pointSizeF()) +
                       " points instead of " + std::to_string(design));
-      // No control of the window sits on the text.
+      // No control of the window sits on the text, and the text lies inside
+      // the window (and inside its frame).
       const QRect text = textRect(w);
       if (text.isEmpty()) continue;
+      if (!w->parentWidget()->rect().contains(text))
+        out.push_back(form.name() + "." + c->name() + ": text runs out of its " +
+                      (w->parentWidget() == window->content() ? "window" : "frame"));
       for (Control* other : form.controls()) {
         QWidget* o = window->widget(*other);
         if (!o || o == w || !other->visible() || o->parentWidget() != w->parentWidget() || !isInput(o)) continue;
