@@ -74,6 +74,24 @@ TEST_F(KeyboardView, TabbingIntoAListChoosesNothingAndAnArrowKeyChooses) {
   }
 }
 
+TEST_F(KeyboardView, TabKeysFromPrintReachAListWithoutAClick) {
+  FormWindow& w = show(sb);
+  int clicks = 0;
+  for (ListBox* l : {&sb.Lst_LeftInventory, &sb.Lst_RightInventory, &sb.Lst_PersonsList, &sb.Lst_LeftSelection})
+    l->onClick = [&] { ++clicks; };
+  w.widget(sb.Cmd_PrintList)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QListView* reached = nullptr;
+  for (int tab = 0; tab < 60 && !reached; ++tab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached = qobject_cast<QListView*>(QApplication::focusWidget());
+  }
+  ASSERT_NE(reached, nullptr);
+  QTest::keyClick(reached, Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(st.Frm_RemoveRejectInventory.isLoaded());
+}
+
 TEST_F(KeyboardView, EscapeOnTheGiveOutWindowIsCancel) {
   Frm_RemoveRejectInventory& give = st.Frm_RemoveRejectInventory;
   sb.ReturnInventoryFlag = false;
