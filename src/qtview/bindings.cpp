@@ -572,7 +572,7 @@ void trackNavigationKeys(QAbstractItemView* view, bool& keyMove, bool& syncing, 
 
 // Breaks a caption at its blanks into lines no wider than room ("&" marks
 // are not counted); a caption that fits stays one line.
-QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
+QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
   auto width = [&](const QString& t) { return fm.horizontalAdvance(QString(t).remove('&')); };
   if (room <= 0 || width(caption) <= room) return caption;
   QString text, line;
@@ -604,7 +604,7 @@ QString fitText(const QString& caption, QFont& font, int room, int roomHeight) {
   for (double size = design; size >= design * 0.8; size -= 0.25) {
     font.setPointSizeF(size);
     QFontMetrics fm(font);
-    text = wrapCaption(caption, fm, room);
+    text = wrapAtBlanks(caption, fm, room);
     const int lines = static_cast<int>(text.count('\n')) + 1;
     if (room <= 0 || (widestLine(fm, text) <= room && (lines - 1) * fm.lineSpacing() + fm.height() <= roomHeight))
       break;
@@ -625,6 +625,8 @@ class CheckBoxBinding : public Binding {
  public:
   CheckBoxBinding(FormWindow& w, CheckBox& c) : Binding(w, c), c_(c) {
     box_ = new QCheckBox(w.content());
+    // Its back colour fills it (a button's background role would not).
+    box_->setBackgroundRole(QPalette::Window);
     box_->setTristate(true);  // value 2 shows grayed
     setWidget(box_);
     QObject::connect(box_, &QCheckBox::clicked, [this] {
@@ -649,7 +651,18 @@ class CheckBoxBinding : public Binding {
     syncCaption();
     syncValue();
   }
-  void syncCaption() { fitCaption(box_, qs(c_.caption()), c_.font(), 20); }
+  void syncCaption() {
+    // A box made tall enough for more lines shows a long caption wrapped at
+    // its blanks, as the desktop's check boxes do. The room is what its
+    // container leaves visible of it.
+    const QWidget* parent = box_->parentWidget();
+    const int shown = parent ? std::min(box_->width(), parent->width() - box_->x()) : box_->width();
+    QFont font = toQFont(c_.font());
+    const QString text = fitText(qs(c_.caption()), font, shown - 20, box_->height());
+    box_->setFont(font);
+    box_->setText(text);
+  }
+
 
  private:
   void syncValue() {
@@ -666,6 +679,7 @@ class OptionBinding : public Binding {
  public:
   OptionBinding(FormWindow& w, OptionButton& o) : Binding(w, o), o_(o) {
     radio_ = new QRadioButton(w.content());
+    radio_->setBackgroundRole(QPalette::Window);
     radio_->setAutoExclusive(false);  // the model keeps options exclusive per container
     setWidget(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, [this] {

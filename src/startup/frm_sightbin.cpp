@@ -31,6 +31,7 @@ void Frm_Sightbin::initializeComponent() {
   wireAutorefractor();
   wireHandyRef();
   wireUi();
+  wireWizard();
 }
 
 void Frm_Sightbin::wireStartup() {

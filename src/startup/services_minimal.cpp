@@ -15,10 +15,4 @@ void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
 }
 void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
 
-// -- the wizard: its design and handlers come with its subsystem; only what
-// other windows use of it is here
-Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
-void Frm_Advisor::initializeComponent() { setCaption("Prescription Modification Wizard"); }
-void Frm_Advisor::Chk_OrvaneOverCylinder50_Click() {}
-
 }  // namespace lv

@@ -38,7 +38,7 @@ QImage screenshot(int language, Form& (*pick)(Station&), const std::function<voi
   window->show();
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QString::fromStdString(std::string(LV_BINARY_DIR "/screenshots/") + file)));
   EXPECT_LE(window->frameGeometry().width(), 1280);
   EXPECT_LE(window->frameGeometry().height(), 800);
@@ -71,6 +71,9 @@ TEST(SmallWindowsView, SavesAScreenshotOfEachWindowInBothLanguages) {
                "rules_help_" + tag + ".png");
   }
   screenshot(1, [](Station& st) -> Form& { return st.Frm_MenúEspañol; }, [](Station&) {}, "spanish_menu.png");
+  // Its texts are English whatever the language.
+  screenshot(1, [](Station& st) -> Form& { return st.Frm_SavePrescription; }, [](Station&) {},
+             "save_prescription.png");
 }
 
 TEST(SmallWindowsView, TheAboutPicturesAreDrawnAndUnknownNamesShowNothing) {
