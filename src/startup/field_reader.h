@@ -30,6 +30,10 @@ std::string Get_Record(Files& files, int InFile, bool& EOF_Found);
 // comma at the end giving one more empty field. A line of blanks gives one
 // empty field.
 std::vector<std::string> splitFields(std::string_view line);
+// The same fields as views into the line (which must outlive them), in a
+// vector the caller keeps from line to line: nothing is copied or allocated
+// once the vector has grown.
+void splitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
 
 // One line of a text file: its number (from 1, counting every line end),
 // its text without the line end, and whether a line end closed it (false

@@ -189,6 +189,22 @@ TEST(SplitFieldsTest, FieldsOfOneLine) {
   for (const auto& [line, fields] : cases) EXPECT_EQ(splitFields(line), fields) << line;
 }
 
+// The views point into the line itself, and one vector serves line after
+// line: a short line after a long one holds only its own fields.
+TEST(SplitFieldsTest, ViewsIntoTheLineInOneVector) {
+  const std::string longLine = "17,True,  120 ,\"a, b\",x";
+  const std::string shortLine = "Frames,65";
+  std::vector<std::string_view> f;
+  splitFieldViews(longLine, f);
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[2], "120");
+  EXPECT_EQ(f[3], "a, b");
+  EXPECT_EQ(f[2].data(), longLine.data() + 10);
+  splitFieldViews(shortLine, f);
+  EXPECT_EQ(f, (std::vector<std::string_view>{"Frames", "65"}));
+  EXPECT_EQ(f[1].data(), shortLine.data() + 7);
+}
+
 TEST(LineReaderTest, EveryLineEndCountsAndAByteOrderMarkIsSkipped) {
   const std::string text = "\xC3\xAF\xC2\xBB\xC2\xBF" "one\r\ntwo\nthree\rfour\r\n\r\nlast";
   LineReader reader(text);
