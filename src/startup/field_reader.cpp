@@ -1,6 +1,7 @@
 #include "startup/field_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace lv {
@@ -83,14 +84,36 @@ std::string Get_Record(Files& files, int InFile, bool& EOF_Found) {
 }
 
 void splitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
+  // The rules of readField in one pass over the line; a quoted field, which
+  // is rare, is left to readField itself.
   fields.clear();
-  std::size_t i = 0;
-  bool comma = true;
-  while (comma) {
-    fields.push_back(readField(line, i, comma));
-    // A comma at the very end still opens one more (empty) field.
-    if (comma && i >= line.size()) fields.emplace_back();
-    if (i >= line.size()) break;
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* p = begin;
+  for (;;) {
+    while (p < end && isBlank(*p)) ++p;
+    if (p < end && *p == '"') {
+      std::size_t i = static_cast<std::size_t>(p - begin);
+      bool comma = false;
+      fields.push_back(readField(line, i, comma));
+      p = begin + i;
+      if (!comma) break;
+      if (p >= end) {
+        fields.emplace_back();  // a comma at the very end opens one more field
+        break;
+      }
+      continue;
+    }
+    const char* const start = p;
+    while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    const char* last = p;
+    while (last > start && isBlank(last[-1])) --last;
+    fields.emplace_back(start, static_cast<std::size_t>(last - start));
+    if (p >= end || *p != ',') break;  // the end of the line (or a line end in it)
+    if (++p >= end) {
+      fields.emplace_back();
+      break;
+    }
   }
 }
 
@@ -109,9 +132,20 @@ LineReader::LineReader(std::string_view text) : text_(text) {
     }
 }
 
+// The next position of c at or after pos, kept in cache from call to call:
+// each line end is looked for with one fast search, not byte by byte.
+std::size_t LineReader::nextOf(char c, std::size_t& cache) {
+  if (cache == std::string_view::npos) return cache;  // none left
+  if (cache == kNotLooked || cache < pos_) {
+    const void* hit = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+    cache = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : std::string_view::npos;
+  }
+  return cache;
+}
+
 bool LineReader::next(TextLine& line) {
   if (pos_ >= text_.size()) return false;
-  const std::size_t end = findAny(text_, pos_, '\r', '\n', '\n');
+  const std::size_t end = std::min(nextOf('\r', nextCr_), nextOf('\n', nextLf_));
   line.number = ++number_;
   if (end == std::string_view::npos) {
     line.text = text_.substr(pos_);
