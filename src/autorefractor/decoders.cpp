@@ -1,5 +1,6 @@
 #include "autorefractor/decoders.h"
 
+#include <optional>
 #include <utility>
 
 #include "runtime/text.h"
@@ -45,26 +46,31 @@ std::string withoutBlanks(const std::string& text) { return withoutChar(text, ' 
 // The part before the first carriage return.
 std::string beforeCr(const std::string& text) { return text.substr(0, text.find('\r')); }
 
-// True when the text has a leading number, read the way a value is read
-// (blanks, tabs and line feeds ignored, a sign, digits and one point): a text
-// that merely starts with letters or marks has none, though its value is 0.
-bool hasLeadingNumber(const std::string& text) {
-  std::size_t i = 0;
-  const auto skipBlanks = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
-  };
-  skipBlanks();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool point = false;
-  for (;;) {
-    skipBlanks();
-    if (i >= text.size()) return false;
+// The leading number of a received field, read the way a device's value is
+// read: blanks, tabs and line feeds ignored, then a sign, digits and one
+// point up to the first other character (no exponent: "2E1" is 2). Nothing
+// when the field has no digit there: a text that merely starts with letters
+// or marks holds no number, though its value is 0.
+std::optional<double> leadingNumber(const std::string& text) {
+  std::string number;
+  bool digits = false, point = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') return true;
-    if (c != '.' || point) return false;
-    point = true;
-    ++i;
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if ((c == '+' || c == '-') && number.empty()) {
+      number += c;
+    } else if (c >= '0' && c <= '9') {
+      number += c;
+      digits = true;
+    } else if (c == '.' && !point) {
+      number += c;
+      point = true;
+    } else {
+      break;
+    }
   }
+  if (!digits) return std::nullopt;
+  return val(number);
 }
 
 // An eye whose cylinder box holds a real zero has no axis to measure.
@@ -74,7 +80,8 @@ bool noCylinder(const std::string& cylinder) { return isNumeric(cylinder) && val
 // a number stays as received, so validation rejects it instead of taking it
 // for a plano ".00".
 std::string powerValue(const std::string& field) {
-  return hasLeadingNumber(field) ? formatNumber(val(field), "#.00") : field;
+  const std::optional<double> v = leadingNumber(field);
+  return v ? formatNumber(*v, "#.00") : field;
 }
 
 enum class AxisStyle {
@@ -86,8 +93,9 @@ enum class AxisStyle {
 // the device did not send: it counts as 0 only when the eye has no cylinder,
 // and otherwise stays as received so that the eye is rejected.
 std::string axisValue(const std::string& field, AxisStyle style, const std::string& cylinder) {
-  if (!hasLeadingNumber(field)) return noCylinder(cylinder) ? "0" : field;
-  std::string whole = formatNumber(val(field), "0");
+  const std::optional<double> v = leadingNumber(field);
+  if (!v) return noCylinder(cylinder) ? "0" : field;
+  std::string whole = formatNumber(*v, "0");
   if (style == AxisStyle::HundredsZero && whole != "0") {
     const std::size_t digitsAt = whole[0] == '-' ? 1 : 0;
     if (whole.size() - digitsAt < 3) whole.insert(digitsAt, "0");
@@ -99,7 +107,7 @@ std::string axisValue(const std::string& field, AxisStyle style, const std::stri
 // reads 0 is written "0"; one without a number only when the eye has no
 // cylinder.
 std::string zeroAxis(const std::string& axis, const std::string& cylinder) {
-  if (hasLeadingNumber(axis)) return val(axis) == 0 ? "0" : axis;
+  if (const std::optional<double> v = leadingNumber(axis)) return *v == 0 ? "0" : axis;
   return noCylinder(cylinder) ? "0" : axis;
 }
 

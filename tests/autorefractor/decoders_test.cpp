@@ -197,6 +197,10 @@ TEST(Decoders, NidekReadings) {
       {{"fields without digits", nidekMessage(nidekEye("OR", "      ", "------", "   "), left),
         {"      ", "------", "   "}, {".75", "-1.00", "180"}, false, true},
        NidekModel::HandyRef},
+      // A letter ends the number: "2E1" is 2, never read as 20.
+      {{"letter after the digits", nidekMessage(nidekEye("OR", "-2E1  ", "-00.50", "9E1"), left),
+        {"-2.00", "-.50", "9"}, {".75", "-1.00", "180"}, true, true},
+       NidekModel::Ark2030},
       {{"no cylinder, no axis sent", nidekMessage(nidekEye("OR", "-01.25", "+00.00", "   "), left),
         {"-1.25", ".00", "0"}, {".75", "-1.00", "180"}, true, true},
        NidekModel::Ark2030},
@@ -242,6 +246,8 @@ TEST(Decoders, TopconMarkers) {
        true, true},
       {"fields without digits", topconEye("R", "+--.--", "-.-- ", "abc") + left, {"+--.--", "-.-- ", "abc"},
        {".75", "-1.00", "180"}, false, true},
+      {"letter after the digits", topconEye("R", "-1E1  ", "-5e-1", "1E2") + left, {"-1.00", "-5.00", "1"},
+       {".75", "-1.00", "180"}, true, true},
       {"garbage", "xyz", kEmpty, kEmpty, false, false},
   };
   for (const Case& c : cases) expectCase(c, decodeTopcon(c.message));
