@@ -5,16 +5,6 @@
 
 namespace lv {
 
-// The menu commands of the readings list and practice play: their windows'
-// menu steps, until their own subsystems bring the rest.
-void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
-  Frm_AutoReadings& readings = station().Frm_AutoReadings;
-  readings.Showing = true;
-  readings.show(true);
-  readings.Showing = false;
-}
-void Frm_Sightbin::EnableDisablePracticePlay_Click() { PracticePlayOn = !PracticePlayOn; }
-
 // -- the wizard: its design and handlers come with its subsystem; only what
 // other windows use of it is here
 Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
