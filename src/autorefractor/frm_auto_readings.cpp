@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
 constexpr const char* kListTip = "Click a line to load it into the Autorefractor Readings Fields in the Main Window.";
+constexpr double kSortBoxSize = 12;
+constexpr double kSortBoxSpanishSize = 9;
 // The fields of one reading in the log.
 constexpr std::size_t kRecordFields = 10;
 
@@ -108,6 +110,7 @@ void Frm_AutoReadings::initializeComponent() {
   place(Lbl_Information, 1200, 120, 9615, 735);
   Lbl_Information.setFont(boldFont(13.5));
   Lbl_Information.setAlignment(2);
+  Lbl_Information.setWordWrap(true);
   Lbl_Information.setBackColor(kCyan);
   Lbl_Information.setCaption(station_.Frm_Advisor.Translate(1, 81));
   place(Lbl_Right_Left, 600, 960, 9495, 375);
@@ -134,7 +137,7 @@ void Frm_AutoReadings::initializeComponent() {
   Lbl_SortType.setBackColor(kCyan);
   Lbl_SortType.setCaption(station_.Frm_Advisor.Translate(1, 84));
   place(Chk_SortPerson, 720, 6960, 9375, 615);
-  Chk_SortPerson.setFont(boldFont(12));
+  Chk_SortPerson.setFont(boldFont(kSortBoxSize));
   Chk_SortPerson.setBackColor(kCyan);
   Chk_SortPerson.setCaption(station_.Frm_Advisor.Translate(1, 85));
   place(Cmd_Exit, 10200, 7080, 1455, 495);
@@ -168,6 +171,8 @@ void Frm_AutoReadings::Form_Activate() {
   Lbl_Heading.setCaption(strings.Translate(main.LanguageNumber, 83));
   Lbl_SortType.setCaption(strings.Translate(main.LanguageNumber, 84));
   Chk_SortPerson.setCaption(strings.Translate(main.LanguageNumber, 85));
+  // The Spanish caption is a third longer than the box made for the English.
+  Chk_SortPerson.setFontSize(main.LanguageNumber == 2 ? kSortBoxSpanishSize : kSortBoxSize);
   Cmd_Exit.setCaption(strings.Translate(main.LanguageNumber, 86));
 
   fillLists();

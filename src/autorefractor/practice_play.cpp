@@ -4,6 +4,8 @@
 // had just come from the autorefractor.
 #include "autorefractor/practice_play.h"
 
+#include <algorithm>
+
 #include "autorefractor/frm_auto_readings.h"
 #include "autorefractor/readings_log.h"
 #include "platform/files.h"
@@ -21,6 +23,8 @@ constexpr const char* kWizardRow[] = {"Img_Backwards", "Txt_Play_Person_Nr", "Im
 
 // Where the practice row stands on the main window.
 constexpr int kRowTop = 2380;
+// The design top of the autorefractor bypass box.
+constexpr int kBypassTop = 2480;
 
 // A field of a record, empty when the record is too short.
 std::string field(const std::vector<std::string>& record, std::size_t i) {
@@ -77,10 +81,12 @@ void Frm_Sightbin::PracticePlayLayout() {
               &Txt_Sphere_Equ_Right}},
       {2320, {&Cmd_AddLeftDown, &Cmd_AddRightDown}},
       {2430, {&Cmd_Flip}},
-      {2480, {&Chk_AutoBypass}},
   };
   for (const Row& row : rows)
     for (Control* c : row.controls) c->setTop(row.base - shift);
+  // The bypass box moves up with the panel, but not into the age-chart
+  // button above it, which stays where it is.
+  Chk_AutoBypass.setTop(std::max(kBypassTop - shift, Cmd_SetAdd.top() + Cmd_SetAdd.height()));
   // The divider between the eyes ends above the practice row.
   Line1.setPoints(Line1.x1(), Line1.y1(), Line1.x2(), 2640 - shift);
 

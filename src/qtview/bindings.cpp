@@ -739,9 +739,12 @@ class ListBoxBinding : public Binding {
       if (run([this, row] { lb_.userDblClickAfterClick(row); }) && live()) syncSelection();
     });
     // Keys that move the selection (arrows, Page Down, ...) select like a click.
+    // The focus arriving in the list only marks a current line without
+    // selecting it: that is no click, and must not act on the first line.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& cur, const QModelIndex&) {
                        if (syncing_ || mouseDown_ || !cur.isValid()) return;
+                       if (!view_->selectionModel()->isSelected(cur)) return;
                        int row = cur.row();
                        if (run([this, row] { lb_.userClick(row); }) && live()) syncSelection();
                      });

@@ -183,7 +183,13 @@ TEST_F(PracticePlayTest, TheLayoutMovesThePanelAndRestoresIt) {
   ASSERT_EQ(main.Line1.y2(), 2640);
 
   on();
-  for (const Case& c : cases) EXPECT_EQ(c.control->top(), c.base - kPracticeShift) << c.control->name();
+  for (const Case& c : cases) {
+    if (c.control == &main.Chk_AutoBypass) continue;
+    EXPECT_EQ(c.control->top(), c.base - kPracticeShift) << c.control->name();
+  }
+  // The bypass box moves up, but not into the age-chart button.
+  EXPECT_LT(main.Chk_AutoBypass.top(), 2480);
+  EXPECT_GE(main.Chk_AutoBypass.top(), main.Cmd_SetAdd.top() + main.Cmd_SetAdd.height());
   EXPECT_EQ(main.Line1.y2(), 2380);
   for (const Control* c : std::initializer_list<const Control*>{&main.Img_Backwards, &main.Txt_Play_Person_Nr,
                                                                   &main.Img_Forward, &main.Lbl_PracticePlay})
