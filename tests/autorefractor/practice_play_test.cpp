@@ -6,24 +6,19 @@
 #include <string>
 
 #include "autorefractor/practice_play.h"
-#include "capture_station.h"
+#include "readings_station.h"
 
 namespace lv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PracticePlayTest : public CaptureStation {
+class PracticePlayTest : public ReadingsStation {
  protected:
-  void SetUp() override { startWith("NONE"); }
+  void SetUp() override { startStation(false); }
 
   std::string dataFolder() const { return p.documentsDir() + "/Eyevault"; }
   std::string practiceFile() const { return dataFolder() + "/AutoRefractorReadings_Practice.txt"; }
-  void writeLog(const std::string& path, const std::vector<std::string>& records) const {
-    std::string text;
-    for (const std::string& r : records) text += r + "\r\n";
-    writeFile(path, text);
-  }
   void on() {
     main.EnableDisablePracticePlay.userClick();
     ASSERT_TRUE(main.PracticePlayOn);
@@ -229,22 +224,12 @@ TEST_F(PracticePlayTest, TheConfidenceControlsComeBackOnlyWithTheirOption) {
 class NetworkPracticePlayTest : public PracticePlayTest {
  protected:
   void SetUp() override {}
-  std::string share() const { return p.root() + "/share"; }
-  void startWithShare() {
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    f[44] = "YES";
-    f[45] = share();
-    writeOptions(f);
-    ASSERT_TRUE(start());
-  }
 };
 
 TEST_F(NetworkPracticePlayTest, TheSharedLogIsPractisedWhenItCanBeRead) {
   fs::create_directories(share());
-  startWithShare();
-  writeLog(share() + "/AutoRefractorReadings.txt", {"2,61,1,,,1,,,12/17/2026,9:05:03 AM"});
+  startStation(true);
+  writeLog(networkLog(), {"2,61,1,,,1,,,12/17/2026,9:05:03 AM"});
   writeLog(localLog(), {"2,40,1,,,1,,,12/17/2026,9:05:03 AM"});
   on();
   type("2");
@@ -254,7 +239,7 @@ TEST_F(NetworkPracticePlayTest, TheSharedLogIsPractisedWhenItCanBeRead) {
 }
 
 TEST_F(NetworkPracticePlayTest, AMissingShareFallsBackToTheDataFolder) {
-  startWithShare();
+  startStation(true);
   writeLog(localLog(), {"2,40,1,,,1,,,12/17/2026,9:05:03 AM"});
   on();
   type("2");

@@ -8,7 +8,7 @@
 
 #include "autorefractor/frm_auto_readings.h"
 #include "startup/field_reader.h"
-#include "capture_station.h"
+#include "readings_station.h"
 
 namespace lv::test {
 namespace {
@@ -69,17 +69,11 @@ TEST(ReadingsListLine, EachLineIsARecordOfItsOwnAndTheNewestAreKept) {
   EXPECT_EQ(newest[1][0], "4");
 }
 
-class ReadingsListTest : public CaptureStation {
+class ReadingsListTest : public ReadingsStation {
  protected:
   Frm_AutoReadings& readings = st.Frm_AutoReadings;
 
-  void SetUp() override { startWith("NONE"); }
-
-  void writeLog(const std::string& path, const std::vector<std::string>& records) const {
-    std::string text;
-    for (const std::string& r : records) text += r + "\r\n";
-    writeFile(path, text);
-  }
+  void SetUp() override { startStation(false); }
   // Opens the window from the menu, lets the test act in it, then Exit.
   void withWindow(const std::function<void(Frm_AutoReadings&)>& act) {
     p.headless().onModalOnce("Frm_AutoReadings", [this, act](Form&) {
@@ -244,22 +238,12 @@ TEST_F(ReadingsListTest, AnUnreadableLogLeavesTheListsAsTheyWere) {
 class NetworkReadingsListTest : public ReadingsListTest {
  protected:
   void SetUp() override {}
-  std::string share() const { return p.root() + "/share"; }
-  void startWithShare() {
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    f[44] = "YES";
-    f[45] = share();
-    writeOptions(f);
-    ASSERT_TRUE(start());
-  }
 };
 
 TEST_F(NetworkReadingsListTest, TheNetworkCopyAloneIsListedWhenItCanBeRead) {
   fs::create_directories(share());
-  startWithShare();
-  writeLog(share() + "/AutoRefractorReadings.txt", {"8,30,1,,,1,,,12/17/2026,8:00:00 AM"});
+  startStation(true);
+  writeLog(networkLog(), {"8,30,1,,,1,,,12/17/2026,8:00:00 AM"});
   writeLog(localLog(), {"8,30,1,,,1,,,12/17/2026,8:00:00 AM", "9,31,1,,,1,,,12/17/2026,9:00:00 AM"});
   withWindow([&](Frm_AutoReadings& w) {
     ASSERT_EQ(w.Lst_AutorefractorReadings.listCount(), 1);
@@ -268,7 +252,7 @@ TEST_F(NetworkReadingsListTest, TheNetworkCopyAloneIsListedWhenItCanBeRead) {
 }
 
 TEST_F(NetworkReadingsListTest, AMissingShareListsTheLocalCopy) {
-  startWithShare();
+  startStation(true);
   writeLog(localLog(), {"9,31,1,,,1,,,12/17/2026,9:00:00 AM"});
   withWindow([&](Frm_AutoReadings& w) {
     ASSERT_EQ(w.Lst_AutorefractorReadings.listCount(), 1);
