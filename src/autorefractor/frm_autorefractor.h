@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "autorefractor/message_decoding.h"
 #include "platform/serial_port.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -113,6 +114,8 @@ class Frm_Autorefractor : public Form {
   void Txt_AutoReading_Change();
   void Tmr_Delay_Timer();
   Station& station_;
+  // What the decoders keep between messages (autorefractor/model_messages.cpp).
+  DecoderMemory decoderMemory_;
 };
 
 }  // namespace lv

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "autorefractor/decoders.h"
+
 namespace lv {
 
 // The capture window's six value boxes; index 0 the left eye, 1 the right eye.
@@ -33,11 +35,18 @@ struct DecodedMessage {
   std::string reply;
 };
 
+// What decoding keeps from one message to the next: the Canon sends its
+// transmission as one message per line.
+struct DecoderMemory {
+  CanonTransmission canon;
+};
+
 // Decodes a complete message for the model with this keyword. The message
 // is the capture window's buffer: 8-bit text, one received byte a
 // character, at most kMaxReceiveBuffer bytes long. The boxes are passed as
-// 8-bit text too; the window shows them as Windows-1252.
+// 8-bit text too; the window shows them as Windows-1252. A keyword without a
+// decoder of its own ("NONE") leaves the boxes to be checked as they stand.
 DecodedMessage decodeModelMessage(const std::string& keyword, const std::string& message,
-                                  const CaptureBoxes& before);
+                                  const CaptureBoxes& before, DecoderMemory& memory);
 
 }  // namespace lv

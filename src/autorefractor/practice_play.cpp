@@ -17,10 +17,6 @@ namespace lv {
 
 namespace {
 
-// The wizard shows the same row. It is reached by the controls' names, as
-// the wizard lays out its own row.
-constexpr const char* kWizardRow[] = {"Img_Backwards", "Txt_Play_Person_Nr", "Img_Forward", "Lbl_PracticePlay"};
-
 // Where the practice row stands on the main window.
 constexpr int kRowTop = 2380;
 // The design top of the autorefractor bypass box.
@@ -54,11 +50,12 @@ void Frm_Sightbin::EnableDisablePracticePlay_Click() {
 
 void Frm_Sightbin::PracticePlayLayout() {
   const bool on = PracticePlayOn;
-  for (Control* c : std::initializer_list<Control*>{&Img_Backwards, &Txt_Play_Person_Nr, &Img_Forward, &Lbl_PracticePlay})
-    c->setVisible(on);
+  // The wizard shows the same row, at its own places.
   Frm_Advisor& wizard = station().Frm_Advisor;
-  for (const char* name : kWizardRow)
-    if (Control* c = wizard.find(name)) c->setVisible(on);
+  for (Control* c : std::initializer_list<Control*>{&Img_Backwards, &Txt_Play_Person_Nr, &Img_Forward, &Lbl_PracticePlay,
+                                                    &wizard.Img_Backwards, &wizard.Txt_Play_Person_Nr,
+                                                    &wizard.Img_Forward, &wizard.Lbl_PracticePlay})
+    c->setVisible(on);
   Chk_AutoBypass.setValue(on ? 1 : 0);
 
   // Each control at its design top, less the shift: switching off restores
@@ -203,8 +200,7 @@ void Frm_Sightbin::Txt_Play_Person_Nr_Change() {
   Cmd_SetAdd_Click();
   Chk_AutoBypass.setValue(1);
   Cmd_Search_Click();
-  if (auto* box = dynamic_cast<TextBox*>(station().Frm_Advisor.find("Txt_Play_Person_Nr")))
-    box->setText(Txt_Play_Person_Nr.text());
+  station().Frm_Advisor.Txt_Play_Person_Nr.setText(Txt_Play_Person_Nr.text());
 }
 
 void Frm_Sightbin::wirePracticePlay() {

@@ -81,6 +81,10 @@ void Frm_Autorefractor::Tmr_CountDataFlow_Timer() {
   }
 
   if (ClockTimer < quietPeriodTicks(main.AutoRefractorType)) return;
+  // While a wizard reaction changes the prescription step by step (its
+  // searches let this timer run), a reading must not be handed over under
+  // it: the look waits for the first tick after the wizard is done.
+  if (station_.Frm_Advisor.seriesRunning()) return;
   // A look: compare the buffer with what the previous look saw.
   ClockTimer = 0;
   SecondTimer += 2;
@@ -119,8 +123,8 @@ void Frm_Autorefractor::AutoProcessBuffer() {
   }
 
   if (keyword != kNoAutorefractor) {
-    // The HandyRef's start-up exchange leaves the port closed; each of its
-    // messages opens it again (already open: nothing happens).
+    // A HandyRef message opens the port again should it have been closed
+    // (already open: nothing happens).
     if (keyword == kHandyRef) MSComm1.setPortOpen(true);
     // The decoders read and write 8-bit text, as the device sent it; the
     // boxes show it as Windows-1252.
@@ -130,7 +134,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
       before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
       before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
     }
-    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before);
+    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before, decoderMemory_);
     for (int i = 0; i <= 1; ++i) {
       Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
       Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));

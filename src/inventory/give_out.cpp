@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "inventory/frm_remove_reject_inventory.h"
+#include "inventory/journal.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
@@ -157,7 +158,9 @@ void Frm_Sightbin::Announce_Selection() {
   if (Response == 6 && ReturnInventoryFlag) {
     // 5: back to stock. The question named the person this station knew of;
     // when another station has meanwhile taken the pair back and given it
-    // to someone else, this return would take it from that person.
+    // to someone else, this return would take it from that person. The
+    // lock keeps other stations out from this check to the record.
+    NetworkJournalLock lock(*this);
     if (networkJournalEnabled()) LoadJournalFile("NETWORK");
     if (InventoryGivenOut[k] && InventoryPersonNr[k] != asked) {
       const std::string bag = plainNumber(InventoryNr[k]);
@@ -177,11 +180,15 @@ void Frm_Sightbin::Announce_Selection() {
     PendingJournalState = "False";
     InventoryPersonNr[k] = 0;
     Journal_AddRemove();
+    lock.release();
     if (RefreshAddRemoveValue == 1) RefreshPersonsList();
   } else if (Response == 6) {
     // 6: the give-out. Another station may have given the pair out since
     // this station last read the network journal, or the clicked line may
     // be stale: read the journal now and give out only a pair in stock.
+    // The lock keeps a station giving out the same pair at this moment
+    // waiting until this record is in the journal.
+    NetworkJournalLock lock(*this);
     if (networkJournalEnabled()) LoadJournalFile("NETWORK");
     if (InventoryGivenOut[k]) {
       const std::string bag = plainNumber(InventoryNr[k]);
@@ -200,6 +207,7 @@ void Frm_Sightbin::Announce_Selection() {
     PendingJournalState = "True";
     InventoryPersonNr[k] = panelPersonNumber(*this);
     Journal_AddRemove();
+    lock.release();
     if (RefreshAddRemoveValue == 1) {
       RefreshPersonsList();
       FillInventoryLists();
@@ -208,6 +216,7 @@ void Frm_Sightbin::Announce_Selection() {
     // 7: the pair stays in stock; a count that would pass 32767 stays.
     if (auto more = cint16(InventoryRejects[k] + 1.0)) InventoryRejects[k] = *more;
     PendingJournalState = str(InventoryRejects[k]);
+    NetworkJournalLock lock(*this);
     Journal_AddRemove();
   }
   // 8: Cancel changes nothing.
@@ -225,6 +234,7 @@ void Frm_Sightbin::SelectReaders() {
   const auto plainLens = [&](double cylinder) { return cylinder >= -0.25 - kSlack && cylinder <= 0.25 + kSlack; };
   ReaderCount = 0;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
+    if (CountRecordPosition[k]) continue;  // no pair there
     const double right = InventorySphereRight[k], left = InventorySphereLeft[k];
     if (InventoryAddRight[k] != 0 || InventoryAddLeft[k] != 0) continue;
     if (right < 0 || left < 0) continue;
@@ -241,6 +251,7 @@ void Frm_Sightbin::SelectReaders() {
 
 void Frm_Sightbin::RemoveReadersFromInventory_Click() {
   // Readers another station has taken out meanwhile are not taken again.
+  NetworkJournalLock lock(*this);
   if (networkJournalEnabled()) LoadJournalFile("NETWORK");
   SelectReaders();
   const std::int32_t person = panelPersonNumber(*this);
@@ -252,6 +263,7 @@ void Frm_Sightbin::RemoveReadersFromInventory_Click() {
     InventoryPersonNr[k] = person;
     Journal_AddRemove();
   }
+  lock.release();
   Cmd_ListPersons_Click();
 }
 

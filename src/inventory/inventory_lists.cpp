@@ -24,19 +24,40 @@ constexpr Color kWizardGreen = 0x0000FF00;
 constexpr Color kWizardPale = 0x00FFFFC0;
 
 std::string fiveDigits(double v) { return formatNumber(v, "00000"); }
-std::string threeDigits(double v) { return formatNumber(v, "000"); }
 // "+" for 0 and more, at least one integer digit, two decimals.
-std::string signedPower(double v) { return (v >= 0 ? "+" : "") + formatNumber(v, "0.00"); }
+void appendSignedPower(std::string& out, double v) {
+  if (v >= 0) out += '+';
+  out += formatNumber(v, "0.00");
+}
 
+// The columns both lists start with, built in one text: 64000 lines are
+// built for a full inventory.
 std::string eyeColumns(int bag, double sphere, double cylinder, int axis, double add) {
-  return fiveDigits(bag) + " " + signedPower(sphere) + " " + signedPower(cylinder) + " " + threeDigits(axis) + " " +
-         signedPower(add) + "(" + signedPower(add + sphere + cylinder / 2) + ")";
+  std::string s;
+  s.reserve(96);
+  s += fiveDigits(bag);
+  s += ' ';
+  appendSignedPower(s, sphere);
+  s += ' ';
+  appendSignedPower(s, cylinder);
+  s += ' ';
+  s += formatNumber(axis, "000");
+  s += ' ';
+  appendSignedPower(s, add);
+  s += '(';
+  appendSignedPower(s, add + sphere + cylinder / 2);
+  s += ')';
+  return s;
 }
 
 std::string leftInventoryLine(const Frm_Sightbin& w, int k) {
-  return eyeColumns(w.InventoryNr[k], w.InventorySphereLeft[k], w.InventoryCylinderLeft[k], w.InventoryAxisLeft[k],
-                    w.InventoryAddLeft[k]) +
-         "    " + w.InventoryPD[k] + " " + str(w.InventoryRejects[k]);
+  std::string s = eyeColumns(w.InventoryNr[k], w.InventorySphereLeft[k], w.InventoryCylinderLeft[k],
+                             w.InventoryAxisLeft[k], w.InventoryAddLeft[k]);
+  s += "    ";
+  s += w.InventoryPD[k];
+  s += ' ';
+  s += str(w.InventoryRejects[k]);
+  return s;
 }
 
 std::string genderText(int code) {
@@ -55,9 +76,14 @@ std::string rightInventoryLine(const Frm_Sightbin& w, int k) {
   flags += w.InventoryProgressive[k] ? 'P' : 'x';
   flags += w.InventoryBifocal[k] ? 'B' : 'x';
   flags += ')';
-  return eyeColumns(w.InventoryNr[k], w.InventorySphereRight[k], w.InventoryCylinderRight[k],
-                    w.InventoryAxisRight[k], w.InventoryAddRight[k]) +
-         " " + flags + genderText(w.InventoryGender[k]) + " " + w.InventoryComment[k];
+  std::string s = eyeColumns(w.InventoryNr[k], w.InventorySphereRight[k], w.InventoryCylinderRight[k],
+                             w.InventoryAxisRight[k], w.InventoryAddRight[k]);
+  s += ' ';
+  s += flags;
+  s += genderText(w.InventoryGender[k]);
+  s += ' ';
+  s += w.InventoryComment[k];
+  return s;
 }
 
 // The operator sees a build progress; a window shown from a dialog's
@@ -122,7 +148,7 @@ bool Frm_Sightbin::buildInventoryLists() {
   // 4
   ListedCount = 0;
   for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
-    if (InventoryNr[k] == 0) continue;
+    if (InventoryNr[k] == 0 || CountRecordPosition[k]) continue;
     loop.doEvents();
     showWhileBuilding(*this);
     Txt_Status.setText(" Loading.. 00000");

@@ -85,6 +85,7 @@ void Frm_Sightbin::Get_Readings() {
     }
     const std::vector<std::string> f = splitFields(body);
     const StockCountKind kind = stockCountKind(f[0]);
+    CountRecordPosition[k] = kind != StockCountKind::None;
     if (kind != StockCountKind::None) {
       // A line of the wrong length is as damaged as one out of range.
       StockCountTarget target;

@@ -268,6 +268,17 @@ bool Frm_Sightbin::JournalMeasumentData() {
   return written;
 }
 
+// ======================================================== the lock
+
+NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().files()) {
+  if (sb.networkJournalEnabled()) lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
+}
+
+void NetworkJournalLock::release() {
+  if (lock_ != 0) files_.unlockFile(lock_);
+  lock_ = 0;
+}
+
 // ======================================================== stock counts
 
 void writeStockCount(Frm_Sightbin& sb, const StockCountTarget& t) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inventory/inventory_file.h"
+#include "platform/files.h"
 #include "startup/frm_sightbin.h"
 
 namespace lv {
@@ -63,9 +64,10 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType);
 // The outbox in the data folder, and whether records wait in it.
 std::string networkOutboxPath(Frm_Sightbin& sb);
 bool networkOutboxPending(Frm_Sightbin& sb);
-// Appends the waiting records to the network journal in their order and
-// empties the outbox; true when nothing waits afterwards. Nothing is sent
-// while the network journal is off.
+// Sends the waiting records to the network journal in their order, one at
+// a time, each taken out of the outbox once it is there, so none is ever
+// sent twice; true when nothing waits afterwards. Nothing is sent while the
+// network journal is off, nor while the outbox cannot be changed.
 bool flushNetworkOutbox(Frm_Sightbin& sb);
 // Shows Lbl_NetworkJournalDown while records wait in the outbox.
 void showNetworkOutboxState(Frm_Sightbin& sb);
@@ -73,6 +75,26 @@ void showNetworkOutboxState(Frm_Sightbin& sb);
 // Tells the operator, once per file and run, which lines of the file were
 // damaged and passed over (or read only in part); nothing when none were.
 void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vector<int>& lines);
+
+// While a give-out, return or reject checks the network journal and appends
+// its record, it holds this lock on the network journal, so that two
+// stations never both give out one pair. It waits about two seconds at most;
+// when the lock cannot be had (the share is down, another station hangs
+// on to it, the network journal is off) the transaction goes on without.
+class NetworkJournalLock {
+ public:
+  explicit NetworkJournalLock(Frm_Sightbin& sb);
+  ~NetworkJournalLock() { release(); }
+  NetworkJournalLock(const NetworkJournalLock&) = delete;
+  NetworkJournalLock& operator=(const NetworkJournalLock&) = delete;
+  void release();
+  bool held() const { return lock_ != 0; }
+
+ private:
+  Files& files_;
+  int lock_ = 0;
+};
+inline constexpr int kNetworkJournalLockWaitMs = 2000;
 
 // Writes one stock count into its cell of the count windows (nothing when no
 // cell belongs to it); a lens cell becomes its grid's current cell and is

@@ -183,9 +183,9 @@ void Frm_Sightbin::Search_Click() {
     } reset{searchRun_};
     const EyeJudge judge(run.plan, run.settings, run.patient);
     for (int k = 1; k <= InventoryCount && k <= kMaxInventory; ++k) {
-      // A position without a bag number holds a count record (or a pair
-      // that cannot be fetched): it is no pair to give out.
-      if (InventoryNr[k] == 0 || InventoryGivenOut[k]) continue;
+      // A count record's position holds no pair. A pair whose bag number
+      // reads 0 is stock all the same and is searched.
+      if (CountRecordPosition[k] || InventoryGivenOut[k]) continue;
       EyeMatch leftFlag, rightFlag;
       if (!judge.passRead([&] { return leftLens(*this, k); }, [&] { return rightLens(*this, k); }, leftFlag,
                           rightFlag))

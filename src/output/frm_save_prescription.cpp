@@ -39,8 +39,12 @@ void Frm_SavePrescription::initializeComponent() {
   setControlBox(false);
   setMinButton(false);
   setMaxButton(false);
-  setWidth(6105);
-  setHeight(3045);
+  // The prompt was laid out as a window of 6105 by 3045 twips without a
+  // caption bar. This one has a caption bar and borders, so it is made that
+  // much larger: the explanation at the bottom and the question's right
+  // edge must not be cut off.
+  setWidth(6105 + 270);
+  setHeight(3045 + 450);
 
   Lbl_SavePrescription.move(240, 120, 5895, 855);
   Lbl_SavePrescription.setWordWrap(true);

@@ -77,7 +77,10 @@ int errorNumber(const std::error_code& ec, const std::string& path) {
 
 Files::Files() = default;
 
-Files::~Files() { closeAll(); }
+Files::~Files() {
+  closeAll();
+  for (std::size_t i = 0; i < lockFds_.size(); ++i) unlockFile(static_cast<int>(i) + 1);
+}
 
 int Files::freeFile() const {
   for (int n = 1; n <= kMaxFileNumber; ++n) {
@@ -381,6 +384,76 @@ bool Files::makeDirs(const std::string& path) {
   }
   setError(0);
   return true;
+}
+
+namespace {
+
+// Where the lock byte lies: beyond any journal the stations will write.
+constexpr off_t kLockOffset = 0x7FFFFFF0;
+
+// One attempt at the lock: 1 taken, 0 held by another, -1 cannot be had.
+int tryLock(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockOffset;
+  lock.l_len = 1;
+  // A lock of the open file itself: closing another descriptor of the
+  // same file (a replay reading it) does not drop it, and it excludes other
+  // descriptors of this process too. Network file systems pass it on to
+  // the server as a byte-range lock.
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 1;
+  if (errno == EINVAL) {
+    // A kernel without open-file locks: the process-wide form.
+    lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockOffset;
+    lock.l_len = 1;
+    if (::fcntl(fd, F_SETLK, &lock) == 0) return 1;
+  }
+  return errno == EACCES || errno == EAGAIN ? 0 : -1;
+}
+
+}  // namespace
+
+int Files::lockFile(const std::string& path, int waitMs) {
+  if (malformed(path)) {
+    setError(52);
+    return 0;
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    setError(errorNumber(errno, path));
+    return 0;
+  }
+  constexpr int kStepMs = 5;
+  for (int waited = 0;; waited += kStepMs) {
+    const int got = tryLock(fd);
+    if (got == 1) break;
+    if (got < 0 || waited >= waitMs) {
+      ::close(fd);
+      setError(70);
+      return 0;
+    }
+    ::usleep(kStepMs * 1000);
+  }
+  setError(0);
+  for (std::size_t i = 0; i < lockFds_.size(); ++i)
+    if (lockFds_[i] < 0) {
+      lockFds_[i] = fd;
+      return static_cast<int>(i) + 1;
+    }
+  lockFds_.push_back(fd);
+  return static_cast<int>(lockFds_.size());
+}
+
+void Files::unlockFile(int lock) {
+  if (lock < 1 || lock > static_cast<int>(lockFds_.size())) return;
+  int& fd = lockFds_[static_cast<std::size_t>(lock) - 1];
+  if (fd < 0) return;
+  ::close(fd);  // releases the lock with its descriptor
+  fd = -1;
 }
 
 std::string Files::errorText(int number) {

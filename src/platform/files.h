@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lv {
 
@@ -103,6 +104,16 @@ class Files {
   // folder exists afterwards.
   virtual bool makeDirs(const std::string& path);
 
+  // ---- Advisory locks ----
+  // Takes an exclusive byte-range lock on the file at path (created empty
+  // when missing), trying for at most waitMs milliseconds; a lock number
+  // above 0, or 0 when it could not be had. The lock is one byte far beyond
+  // any record, so that a file system that enforces byte-range locks never
+  // stops another station reading or appending; it holds until unlock,
+  // whatever else opens or closes the file meanwhile.
+  virtual int lockFile(const std::string& path, int waitMs);
+  virtual void unlockFile(int lock);
+
   // The error number of the last failing call (0 after a successful open,
   // write or path operation).
   int lastError() const { return lastError_; }
@@ -119,6 +130,7 @@ class Files {
   bool writeBytes(int n, const std::string& bytes);
 
   std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
+  std::vector<int> lockFds_;  // by lock number - 1; -1 when released
   mutable int lastError_ = 0;
 };
 

@@ -525,6 +525,23 @@ void trackMouseButton(QWidget* viewport, bool& mouseDown, bool& suppressClick) {
   });
 }
 
+// A caption wider than `room` pixels broken into lines at its blanks.
+QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
+  if (room <= 0 || fm.horizontalAdvance(caption) <= room) return caption;
+  QString text, line;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    QString tryLine = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
+      text += (text.isEmpty() ? "" : "\n") + line;
+      line = word;
+    } else {
+      line = tryLine;
+    }
+  }
+  if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
+  return text;
+}
+
 // A caption a little wider than its box is shown in a slightly smaller font
 // (down to four fifths of the design size) rather than cut off: Spanish texts
 // are longer than the widths the windows were designed with.
@@ -546,6 +563,8 @@ class CheckBoxBinding : public Binding {
  public:
   CheckBoxBinding(FormWindow& w, CheckBox& c) : Binding(w, c), c_(c) {
     box_ = new QCheckBox(w.content());
+    // Its back colour fills it (a button's background role would not).
+    box_->setBackgroundRole(QPalette::Window);
     box_->setTristate(true);  // value 2 shows grayed
     setWidget(box_);
     QObject::connect(box_, &QCheckBox::clicked, [this] {
@@ -570,7 +589,20 @@ class CheckBoxBinding : public Binding {
     syncCaption();
     syncValue();
   }
-  void syncCaption() { fitCaption(box_, qs(c_.caption()), c_.font(), 20); }
+  void syncCaption() {
+    fitCaption(box_, qs(c_.caption()), c_.font(), 20);
+    // A box made tall enough for more lines shows a long caption wrapped at
+    // its blanks, as the desktop's check boxes do.
+    // The room is what its container leaves visible of it.
+    QFontMetrics fm(toQFont(c_.font()));
+    const QWidget* parent = box_->parentWidget();
+    const int shown = parent ? std::min(box_->width(), parent->width() - box_->x()) : box_->width();
+    const int room = shown - 20;
+    if (box_->height() >= 2 * fm.lineSpacing() && fm.horizontalAdvance(QString(qs(c_.caption())).remove('&')) > room) {
+      box_->setFont(toQFont(c_.font()));
+      box_->setText(wrapAtBlanks(qs(c_.caption()), fm, room));
+    }
+  }
 
  private:
   void syncValue() {
@@ -587,6 +619,7 @@ class OptionBinding : public Binding {
  public:
   OptionBinding(FormWindow& w, OptionButton& o) : Binding(w, o), o_(o) {
     radio_ = new QRadioButton(w.content());
+    radio_->setBackgroundRole(QPalette::Window);
     radio_->setAutoExclusive(false);  // the model keeps options exclusive per container
     setWidget(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, [this] {
@@ -654,19 +687,7 @@ class ButtonBinding : public Binding {
     button_->setText(text);
   }
   static QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
-    if (room <= 0 || fm.horizontalAdvance(caption) <= room) return caption;
-    QString text, line;
-    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
-      QString tryLine = line.isEmpty() ? word : line + ' ' + word;
-      if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
-        text += (text.isEmpty() ? "" : "\n") + line;
-        line = word;
-      } else {
-        line = tryLine;
-      }
-    }
-    if (!line.isEmpty()) text += (text.isEmpty() ? "" : "\n") + line;
-    return text;
+    return wrapAtBlanks(caption, fm, room);
   }
   void syncColors() override {
     // Only a graphical button shows its back colour.

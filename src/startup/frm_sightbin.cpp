@@ -32,6 +32,7 @@ void Frm_Sightbin::initializeComponent() {
   wirePracticePlay();
   wireHandyRef();
   wireUi();
+  wireWizard();
 }
 
 void Frm_Sightbin::wireStartup() {

@@ -167,6 +167,8 @@ class Frm_Sightbin : public Form {
                            InventoryText18 = positionTable<std::string>(), InventoryText19 = positionTable<std::string>();
   std::vector<std::int32_t> InventoryPersonNr = positionTable<std::int32_t>();
   std::vector<bool> LocationUsed = positionTable<bool>();  // by bag number 1..32000
+  // The position holds a count record, not a pair: never searched or listed.
+  std::vector<bool> CountRecordPosition = positionTable<bool>();
   std::int32_t InventoryCount = 0;
   bool InventoryLoaded = false;
   std::int16_t InventoryFileNum = 0;
@@ -453,7 +455,7 @@ class Frm_Sightbin : public Form {
   Label Lbl_MatchFlag{*this, "Lbl_MatchFlag"};
   Label Lbl_Recommendation{*this, "Lbl_Recommendation"};
   Label Lbl_HelpMeFindSomething{*this, "Lbl_HelpMeFindSomething"};
-  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};
+  CommandButton Cmd_RunAdvisor{*this, "Cmd_RunAdvisor"};  // opens the wizard (wizard/frm_advisor.cpp)
   CommandButton Cmd_Wizard_Help{*this, "Cmd_Wizard_Help"};
   CommandButton Cmd_PrintList{*this, "Cmd_PrintList"};
   Label Lbl_NrToPrint{*this, "Lbl_NrToPrint"};
@@ -780,6 +782,9 @@ class Frm_Sightbin : public Form {
   void EnableDisablePracticePlay_Click();              // practice play on or off
   std::string optionsFilePath();    // where the options file is
 
+  // ======================================================== the wizard (wizard/frm_advisor.cpp)
+  void Cmd_RunAdvisor_Click();
+
   // How many searches have run (the tests count them).
   int searchCount() const { return searchCount_; }
 
@@ -810,6 +815,7 @@ class Frm_Sightbin : public Form {
   void wireMenus();          // ui/menus.cpp
   void wireReversal();       // matching/layout_reversal.cpp
   void wireCountWindows();   // inventory/frm_lens_frames.cpp
+  void wireWizard();         // wizard/frm_advisor.cpp
 
   // Empties both eyes' entry boxes and numeric copies (matching/steppers.cpp).
   void ClearPrescriptionEntry();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "device_messages.h"
 #include "runtime/text.h"
 
 namespace lv {
@@ -23,32 +24,10 @@ void PrintTo(const EyeTexts& e, std::ostream* os) {
 
 namespace {
 
+using namespace test::device;
 using Outcome = Decoded::Outcome;
 constexpr int kLeft = CaptureTexts::kLeft;
 constexpr int kRight = CaptureTexts::kRight;
-
-// A line of text with fields placed at positions counted from 1; the gaps
-// are blanks.
-class Line {
- public:
-  Line& at(std::size_t pos, const std::string& text) {
-    if (s_.size() < pos - 1 + text.size()) s_.resize(pos - 1 + text.size(), ' ');
-    s_.replace(pos - 1, text.size(), text);
-    return *this;
-  }
-  // Fields at offsets from where `label` starts, the label at position 1.
-  static Line labelled(const std::string& label, const std::vector<std::pair<std::size_t, std::string>>& fields) {
-    Line l;
-    l.at(1, label);
-    for (const auto& [offset, text] : fields) l.at(1 + offset, text);
-    return l;
-  }
-  std::string str() const { return s_; }
-  operator std::string() const { return s_; }
-
- private:
-  std::string s_;
-};
 
 // An eye passes the capture window's check when its three texts are numeric.
 bool passes(const EyeTexts& e) { return isNumeric(e.sphere) && isNumeric(e.cylinder) && isNumeric(e.axis); }
@@ -78,12 +57,6 @@ const EyeTexts kEmpty{};
 
 // ---------------------------------------------------------------- Retinomax
 
-std::string retinomax(const std::string& rs, const std::string& rc, const std::string& ra, const std::string& nr,
-                      const std::string& ls, const std::string& lc, const std::string& la) {
-  return Line().at(1, "NIKON").at(9, rs).at(17, rc).at(25, ra).at(36, nr).at(45, ls).at(53, lc).at(61, la).str() +
-         "\r\n";
-}
-
 TEST(Decoders, RetinomaxFixedColumns) {
   const std::string good = retinomax(" -1.25", " -0.50", " 90", "012", " +0.75", " -1.00", "180");
   const std::string noLeft = retinomax(" -1.25", " -0.50", " 90", "013", "      ", "      ", "   ");
@@ -105,11 +78,6 @@ TEST(Decoders, RetinomaxFixedColumns) {
 }
 
 // -------------------------------------------------------------- Retinomax 3
-
-std::string retinomax3Eye(const std::string& label, const std::string& s, const std::string& c,
-                          const std::string& a) {
-  return Line::labelled(label, {{5, s}, {14, c}, {24, a}}).str() + "\r\n";
-}
 
 TEST(Decoders, Retinomax3Labels) {
   const std::string right = retinomax3Eye("RR ", " -1.25", " -0.50", " 90");
@@ -137,10 +105,6 @@ TEST(Decoders, Retinomax3Labels) {
 }
 
 // ------------------------------------------------------------- Humphrey 597
-
-std::string humphreyEye(const std::string& s, const std::string& c, const std::string& a) {
-  return "SPH: " + s + "  CYL: " + c + "  * " + padLeft(a, 3) + "\r\n";
-}
 
 TEST(Decoders, Humphrey597Labels) {
   const std::string right = "RIGHT\r\n" + humphreyEye("-1.25", "-0.50", "90");
@@ -171,10 +135,6 @@ TEST(Decoders, Humphrey597Labels) {
 
 // ------------------------------------------------------------------ SureSight
 
-std::string sureSightEye(char eye, const std::string& s, const std::string& c, const std::string& a) {
-  return std::string("SPH") + eye + ": " + s + "\r\nCYL" + eye + ": " + c + "\r\nAX" + eye + ":  " + a + "\r\n";
-}
-
 TEST(Decoders, SureSightLabels) {
   const std::string right = sureSightEye('r', "-1.25", "-0.50", "90");
   const std::string left = sureSightEye('l', "+0.75", "-1.00", "180");
@@ -197,14 +157,6 @@ TEST(Decoders, SureSightLabels) {
 }
 
 // ---------------------------------------------------------------------- Nidek
-
-std::string nidekEye(const std::string& label, const std::string& s, const std::string& c, const std::string& a) {
-  return Line::labelled(label, {{2, s}, {8, c}, {14, a}}).str() + "\r\n";
-}
-
-std::string nidekMessage(const std::string& right, const std::string& left) {
-  return "\x01" "DRM\x02" "NO0012\r\n" + right + left + "\x04";
-}
 
 CaptureTexts earlierReading() {
   CaptureTexts t;
@@ -276,10 +228,6 @@ TEST(Decoders, NidekMessageWithoutDataHoldsNoReading) {
 
 // --------------------------------------------------------------------- Topcon
 
-std::string topconEye(const std::string& marker, const std::string& s, const std::string& c, const std::string& a) {
-  return Line::labelled(marker, {{2, s}, {9, c}, {15, a}}).str() + "\r\n";
-}
-
 TEST(Decoders, TopconMarkers) {
   const std::string right = topconEye("R", "-01.25", "-0.50", " 90");
   const std::string left = topconEye("L", "+00.75", "-1.00", "180");
@@ -301,10 +249,6 @@ TEST(Decoders, TopconMarkers) {
 
 // ---------------------------------------------------------------------- Canon
 
-std::string canonEye(const std::string& marker, const std::string& s, const std::string& c, const std::string& a) {
-  return Line().at(1, marker).at(4, s).at(11, c).at(18, a).str() + "\r";
-}
-
 // Feeds a transmission line by line, as the capture window does, and records
 // what came of each line.
 struct CanonRun {
@@ -321,11 +265,6 @@ struct CanonRun {
     }
   }
 };
-
-const std::string kCanonHeader = "CANON RK-2\r";
-const std::string kCanonVertex = "VD: 12.00\r";
-const std::string kCanonColumns = "    SPH   CYL  AX\r";
-const std::string kCanonClosing = "\r";
 
 TEST(Decoders, CanonTransmissionIsAcknowledgedLineByLine) {
   const std::string right = canonEye("R", "-01.25", "-0.50", " 90");
@@ -380,10 +319,6 @@ TEST(Decoders, CanonTransmissions) {
 
 // ------------------------------------------------------------ Burton Velo 20/10
 
-std::string burtonEye(const std::string& label, const std::string& s, const std::string& c, const std::string& a) {
-  return Line::labelled(label, {{7, s}, {14, c}, {22, a}}).str() + "\r\n";
-}
-
 TEST(Decoders, BurtonVelo2010Labels) {
   const std::string head = "VELO\r\nNo.00123\r\n";
   const std::string right = burtonEye("ES-R-R", " -1.25", " -0.50", " 90");
@@ -410,11 +345,6 @@ TEST(Decoders, BurtonVelo2010Labels) {
 }
 
 // ------------------------------------------------- Shin Nippon 8001, Reichert RK600
-
-std::string shinNipponEye(const std::string& label, const std::string& s, const std::string& c,
-                          const std::string& a) {
-  return Line::labelled(label, {{5, s}, {15, c}, {26, a}}).str() + "\r\n";
-}
 
 TEST(Decoders, ShinNipponAndReichertLabels) {
   const std::string right = shinNipponEye("R S ", " -1.25", " -0.50", " 90");

@@ -28,8 +28,7 @@ const std::string kDeviceData = std::string("\x01" "DRM\x02" "OR-01.25-00.50090\
 // `onRequest`. It records when the line states changed.
 class Device {
  public:
-  Device(test::HeadlessPlatform& p, Frm_Sightbin& main, Frm_Autorefractor& capture)
-      : p_(p), main_(main), capture_(capture) {}
+  explicit Device(test::HeadlessPlatform& p) : p_(p) {}
 
   std::string onDtr = kDeviceAsks;
   std::string onRequest = kDeviceData;
@@ -64,18 +63,11 @@ class Device {
   void deliverLater(const std::string& bytes) {
     p_.headless().schedule(p_.headless().now() + answerAfterMs, [this, bytes] { deliver(bytes); });
   }
-  // What the receive handler makes of the bytes: the buffer grows and an
-  // end of transmission is flagged.
-  void deliver(const std::string& bytes) {
-    if (!p_.fakeSerial().portOpen()) return;
-    capture_.buffer += bytes;
-    capture_.LastBufferSize = static_cast<std::int32_t>(capture_.buffer.size());
-    if (!bytes.empty() && bytes.back() == '\x04') main_.RecEotFlag = -1;
-  }
+  // Through the port, so that the capture window's receive handler collects
+  // the bytes and flags the end of transmission.
+  void deliver(const std::string& bytes) { p_.fakeSerial().arriveNow(bytes); }
 
   test::HeadlessPlatform& p_;
-  Frm_Sightbin& main_;
-  Frm_Autorefractor& capture_;
   std::size_t seenLog_ = 0, seenSent_ = 0;
 };
 
@@ -86,7 +78,7 @@ struct HandyRefStation {
   Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
   test::FakeSerialPort& port = s.p.fakeSerial();
   test::HeadlessLoop& loop = s.p.headless();
-  Device device{s.p, main, capture};
+  Device device{s.p};
 
   // Starts the station with the model and a device that stays silent.
   void startSilent(const std::string& model = kHandyRef) {
@@ -123,8 +115,16 @@ TEST_F(HandyRefExchange, AtStartUpTheDeviceIsAskedForItsDataWithoutADtrPulse) {
   // The port was opened by the start-up itself: DTR was never lowered.
   for (const auto& [t, entry] : device.timeline) EXPECT_NE(entry, "DTR=0");
   EXPECT_TRUE(port.portOpen()) << "the port stays open for the device's readings";
-  EXPECT_EQ(capture.buffer, kDeviceData) << "the device's data waits to be completed as a message";
+  EXPECT_EQ(capture.buffer, kDeviceData + "\r\n") << "the device's data waits to be completed as a message";
   EXPECT_FALSE(main.Tmr_HandyRef.enabled());
+  // The next looks complete it, and the HandyRef's layout decodes it.
+  s.p.advance(1000);
+  EXPECT_TRUE(capture.buffer.empty());
+  EXPECT_FALSE(capture.EntryError);
+  EXPECT_EQ(main.Txt_Sphere_Right.text(), "-1.25");
+  EXPECT_EQ(main.Txt_Axis_Right.text(), "090");
+  EXPECT_EQ(main.Txt_Sphere_Left.text(), ".75");
+  EXPECT_EQ(main.Txt_Axis_Left.text(), "0");
 }
 
 TEST(HandyRefExchangeWaits, EachWaitEndsWithTheDeviceOrItsTimeOut) {

@@ -98,6 +98,8 @@ TEST_F(PracticePlayTest, ThePersonBoxAndTheArrows) {
       {">", "32000", 32000, " 20"},  // forward from 32000 loads 32000 again
       {"0", "1", 1, " 21"},
       {"5", "5", 5, " "},            // nobody logged as 5
+      {"wizard <", "4", 4, " "},     // the wizard's arrows step the same person
+      {"wizard >", "5", 5, " "},
   };
   for (const Case& c : cases) {
     const std::string action = c.action;
@@ -107,12 +109,21 @@ TEST_F(PracticePlayTest, ThePersonBoxAndTheArrows) {
       main.Img_Backwards.userClick();
     else if (action == ">")
       main.Img_Forward.userClick();
+    else if (action == "wizard <")
+      st.Frm_Advisor.Img_Backwards.userClick();
+    else if (action == "wizard >")
+      st.Frm_Advisor.Img_Forward.userClick();
     else
       main.Txt_Play_Person_Nr.userSetText(action);
     EXPECT_EQ(main.Txt_Play_Person_Nr.text(), c.box) << action;
+    EXPECT_EQ(st.Frm_Advisor.Txt_Play_Person_Nr.text(), c.box) << action;
     EXPECT_EQ(main.Person_Nr, c.person) << action;
     const bool unchanged = action == "<";
-    EXPECT_EQ(main.searchCount(), before + (unchanged ? 0 : 1)) << action;
+    // The wizard searches again for the person its arrow loaded.
+    if (action.rfind("wizard", 0) == 0)
+      EXPECT_GT(main.searchCount(), before) << action;
+    else
+      EXPECT_EQ(main.searchCount(), before + (unchanged ? 0 : 1)) << action;
     EXPECT_EQ(main.Txt_Age.text(), unchanged ? "77" : c.age) << action;
   }
 }
@@ -195,6 +206,12 @@ TEST_F(PracticePlayTest, TheLayoutMovesThePanelAndRestoresIt) {
   EXPECT_EQ(main.Img_Backwards.picture(), kPictureArrowLeft);
   EXPECT_EQ(main.Img_Forward.picture(), kPictureArrowRight);
   EXPECT_EQ(main.Chk_AutoBypass.value(), 1);
+  // The wizard shows the row too, at its own places.
+  Frm_Advisor& wizard = st.Frm_Advisor;
+  for (const Control* c : std::initializer_list<const Control*>{&wizard.Img_Backwards, &wizard.Txt_Play_Person_Nr,
+                                                                  &wizard.Img_Forward, &wizard.Lbl_PracticePlay})
+    EXPECT_TRUE(c->visible()) << c->name();
+  EXPECT_EQ(wizard.Img_Backwards.top(), 2340);
 
   main.EnableDisablePracticePlay.userClick();
   EXPECT_FALSE(main.PracticePlayOn);
@@ -202,6 +219,7 @@ TEST_F(PracticePlayTest, TheLayoutMovesThePanelAndRestoresIt) {
   EXPECT_EQ(main.Line1.y2(), 2640);
   EXPECT_FALSE(main.Img_Forward.visible());
   EXPECT_FALSE(main.Lbl_PracticePlay.visible());
+  EXPECT_FALSE(wizard.Txt_Play_Person_Nr.visible());
   EXPECT_EQ(main.Chk_AutoBypass.value(), 0);
 }
 

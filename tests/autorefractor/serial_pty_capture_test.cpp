@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "device_messages.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/linux_serial_port.h"
@@ -72,6 +73,19 @@ class SerialPtyCaptureTest : public ::testing::Test {
     port.poll();
   }
 
+  // What the station wrote to the device so far.
+  std::string deviceReceives() {
+    std::string got;
+    char chunk[256];
+    pollfd pfd{master, POLLIN, 0};
+    while (::poll(&pfd, 1, 50) == 1) {
+      const ssize_t n = ::read(master, chunk, sizeof chunk);
+      if (n <= 0) break;
+      got.append(chunk, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+
   std::map<std::string, std::string> env;
   LinuxSerialPort port{[this](const std::string& name) -> std::optional<std::string> {
     auto it = env.find(name);
@@ -128,6 +142,52 @@ TEST_F(SerialPtyCaptureTest, AReadingFromTheDeviceReachesTheEntryPanel) {
   EXPECT_EQ(main.Txt_Sphere_Left.text(), "-01.00");
   EXPECT_EQ(main.Txt_Axis_Left.text(), "085");
   EXPECT_EQ(main.RightAxisRead, 90);
+}
+
+TEST_F(SerialPtyCaptureTest, ANidekRequestIsAnsweredOnTheLineAndItsDataDecoded) {
+  startWith("MARCONIDEK ARK-20/30");
+  ASSERT_TRUE(port.portOpen());
+  EXPECT_EQ(port.settings(), "9600,o,8,1");
+  Frm_Sightbin& main = station->Frm_Sightbin;
+
+  deviceSends("\x01" "C**\x02" "RS\x17\x04");
+  headless.advance(1200);  // looks every 0.4 s
+  EXPECT_EQ(deviceReceives(), std::string({1, 'C', 'R', 'M', 2, 'S', 'D', 23, 4, 13}));
+
+  const std::string data = device::nidekMessage(device::nidekEye("OR", "-01.25", "-00.50", "090"),
+                                                device::nidekEye("OL", "+00.75", "-01.00", "045"));
+  deviceSends(data.substr(0, 20));
+  deviceSends(data.substr(20));
+  headless.advance(1200);
+  EXPECT_FALSE(station->Frm_Autorefractor.EntryError);
+  EXPECT_EQ(main.Txt_Sphere_Right.text(), "-1.25");
+  EXPECT_EQ(main.Txt_Cylinder_Right.text(), "-.50");
+  EXPECT_EQ(main.Txt_Axis_Right.text(), "90");
+  EXPECT_EQ(main.Txt_Sphere_Left.text(), ".75");
+  EXPECT_EQ(main.Txt_Axis_Left.text(), "45");
+  EXPECT_EQ(main.Txt_ReadingNr.text(), "0012");
+  EXPECT_EQ(deviceReceives(), "") << "data is not answered";
+}
+
+TEST_F(SerialPtyCaptureTest, ACanonTransmissionIsAcknowledgedOnTheLine) {
+  startWith("CANON RK-2");
+  ASSERT_TRUE(port.portOpen());
+  Frm_Sightbin& main = station->Frm_Sightbin;
+  for (const std::string& line : {device::kCanonHeader, device::kCanonVertex, device::kCanonColumns,
+                                   device::canonEye("R", "-01.25", "-0.50", " 90"),
+                                   device::canonEye("L", "+00.75", "-1.00", "180")}) {
+    deviceSends(line);
+    headless.advance(1200);
+    EXPECT_EQ(deviceReceives(), "\x06") << line;
+  }
+  deviceSends(device::kCanonClosing);
+  headless.advance(1200);
+  EXPECT_EQ(deviceReceives(), "");
+  EXPECT_FALSE(station->Frm_Autorefractor.EntryError);
+  EXPECT_EQ(main.Txt_Sphere_Right.text(), "-1.25");
+  EXPECT_EQ(main.Txt_Axis_Right.text(), "90");
+  EXPECT_EQ(main.Txt_Sphere_Left.text(), ".75");
+  EXPECT_EQ(main.Txt_Axis_Left.text(), "0");
 }
 
 }  // namespace

@@ -11,6 +11,32 @@
 
 namespace lv::test {
 
+// A fresh station of its own for one case of a table: its platform and
+// data folder, English, every bag number allowed, the network journal off.
+struct SpareStation {
+  SpareStation() : st(p), sb(st.Frm_Sightbin) {
+    sb.EyevaultFlag = true;
+    sb.LanguageNumber = 1;
+    sb.MsgNewLine = "\r\n";
+    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(sb.InventoryLocation);
+    st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+  }
+  std::string dataFile(const std::string& name) const { return sb.InventoryLocation + "/" + name; }
+  // Turns the network journal on in an existing folder of its own; its path.
+  std::string enableNetwork() {
+    const std::string folder = p.root() + "/network";
+    std::filesystem::create_directories(folder);
+    st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
+    st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    return folder;
+  }
+
+  HeadlessPlatform p;
+  Station st;
+  Frm_Sightbin& sb;
+};
+
 class InventoryTest : public ::testing::Test {
  protected:
   InventoryTest() : st(p), sb(st.Frm_Sightbin) {

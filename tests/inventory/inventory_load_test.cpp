@@ -169,41 +169,44 @@ TEST_F(InventoryLoadTest, DamagedLinesNeverShiftTheBagsAroundThem) {
       {"byte-order mark", "", 0, 0, ""},
   };
   for (const Case& c : cases) {
-    HeadlessPlatform p2;
-    Station st2(p2);
-    Frm_Sightbin& w = st2.Frm_Sightbin;
-    w.EyevaultFlag = true;
-    w.LanguageNumber = 1;
-    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(w.InventoryLocation);
-    st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
+    SpareStation s;
     const std::string head = std::string(c.name) == "byte-order mark" ? "\xEF\xBB\xBF" : "";
-    writeFile(w.InventoryLocation + "/Total_Inventory.txt", "");
-    std::ofstream(w.InventoryLocation + "/Total_Inventory.txt", std::ios::binary)
+    std::ofstream(s.dataFile("Total_Inventory.txt"), std::ios::binary)
         << head << "1,-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,one,,\r\n" << c.middle
         << "3,+2.50,-1.00,180,0,+2.25,0,0,0,0,0,0,0,0,L,1,three,,\r\n";
-    w.Get_Readings();
-    const int last = w.InventoryCount;
+    s.sb.Get_Readings();
+    const int last = s.sb.InventoryCount;
     ASSERT_EQ(last, c.middleBag ? 3 : 2) << c.name;
-    EXPECT_EQ(w.InventoryNr[1], 1) << c.name;
-    EXPECT_DOUBLE_EQ(w.InventorySphereLeft[1], -1.25) << c.name;
-    EXPECT_EQ(w.InventoryComment[1], "one") << c.name;
+    EXPECT_EQ(s.sb.InventoryNr[1], 1) << c.name;
+    EXPECT_DOUBLE_EQ(s.sb.InventorySphereLeft[1], -1.25) << c.name;
+    EXPECT_EQ(s.sb.InventoryComment[1], "one") << c.name;
     const bool countLine = std::string(c.name).rfind("count line", 0) == 0;
     const int third = countLine ? 3 : last;  // a count line keeps its position
-    EXPECT_EQ(w.InventoryNr[third], 3) << c.name;
-    EXPECT_DOUBLE_EQ(w.InventorySphereLeft[third], 2.5) << c.name;
-    EXPECT_EQ(w.InventoryAxisLeft[third], 180) << c.name;
-    EXPECT_EQ(w.InventoryComment[third], "three") << c.name;
-    EXPECT_EQ(w.InventoryGender[third], 1) << c.name;
+    EXPECT_EQ(s.sb.InventoryNr[third], 3) << c.name;
+    EXPECT_DOUBLE_EQ(s.sb.InventorySphereLeft[third], 2.5) << c.name;
+    EXPECT_EQ(s.sb.InventoryAxisLeft[third], 180) << c.name;
+    EXPECT_EQ(s.sb.InventoryComment[third], "three") << c.name;
+    EXPECT_EQ(s.sb.InventoryGender[third], 1) << c.name;
     if (c.middleBag) {
-      EXPECT_EQ(w.InventoryNr[2], c.middleBag) << c.name;
-      EXPECT_DOUBLE_EQ(w.InventorySphereLeft[2], c.middleSphere) << c.name;
+      EXPECT_EQ(s.sb.InventoryNr[2], c.middleBag) << c.name;
+      EXPECT_DOUBLE_EQ(s.sb.InventorySphereLeft[2], c.middleSphere) << c.name;
+    }
+    // The lists show each bag with its own lenses.
+    s.sb.FillInventoryLists();
+    const auto listed = [&](const std::string& bag) {
+      for (int i = 0; i < s.sb.Lst_LeftInventory.listCount(); ++i)
+        if (s.sb.Lst_LeftInventory.list(i).rfind(bag, 0) == 0) return s.sb.Lst_LeftInventory.list(i);
+      return std::string();
+    };
+    EXPECT_EQ(listed("00001").substr(0, 22), "00001 -1.25 -0.50 090 ") << c.name;
+    if (!countLine) {
+      EXPECT_EQ(listed("00003").substr(0, 22), "00003 +2.50 -1.00 180 ") << c.name;
     }
     if (c.toldLines.empty()) {
-      EXPECT_TRUE(p2.messageBoxes().empty()) << c.name;
+      EXPECT_TRUE(s.p.messageBoxes().empty()) << c.name;
     } else {
-      ASSERT_EQ(p2.messageBoxes().size(), 1u) << c.name;
-      const std::string& told = p2.messageBoxes()[0].text;
+      ASSERT_EQ(s.p.messageBoxes().size(), 1u) << c.name;
+      const std::string& told = s.p.messageBoxes()[0].text;
       EXPECT_NE(told.find("Total_Inventory.txt"), std::string::npos) << told;
       EXPECT_NE(told.find(c.toldLines), std::string::npos) << told;
     }
@@ -218,6 +221,18 @@ TEST_F(InventoryLoadTest, ZeroOrOversizedBagIsLoadedButMarksNoLocation) {
   EXPECT_EQ(sb.InventoryNr[2], 0);
   EXPECT_FALSE(sb.LocationUsed[0]);
   EXPECT_EQ(sb.HighestInventoryNr, 9);
+}
+
+TEST_F(InventoryLoadTest, CountRecordPositionsAreMarkedAndBagZeroIsAPair) {
+  inventory(pair(1) + "Reading,1.00,005\r\n" + "abc,-2.00,0,0,0,-2.00,0,0,0,0,0,0,0,0,M,0,no number,,\r\n" +
+            "Lens,+7.00,-0.25,3\r\n");
+  sb.Get_Readings();
+  EXPECT_EQ(sb.InventoryCount, 2);
+  const bool count[] = {false, false, true, false, true};
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(sb.CountRecordPosition[k], count[k]) << k;
+  EXPECT_EQ(sb.InventoryNr[3], 0);
+  EXPECT_DOUBLE_EQ(sb.InventorySphereLeft[3], -2.0);
+  EXPECT_EQ(sb.InventoryComment[3], "no number");
 }
 
 TEST_F(InventoryLoadTest, CountRecordsFillTheCountWindows) {

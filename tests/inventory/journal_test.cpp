@@ -70,18 +70,13 @@ TEST_F(JournalTest, StatesAreCaseBlindAndOtherTextIsARejectCount) {
 
 TEST_F(JournalTest, ZeroEmptyOrTextKindIsPassedOver) {
   for (const std::string stop : {"0,True,1\r\n", ",True,1\r\n", "abc,True,1\r\n", "-4,True,1\r\n"}) {
-    HeadlessPlatform p2;
-    Station st2(p2);
-    Frm_Sightbin& w = st2.Frm_Sightbin;
-    w.EyevaultFlag = true;
-    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(w.InventoryLocation);
-    writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 1) + stop + addRemove(2, "True", 2));
-    w.LoadJournalFile("LOCAL");
-    EXPECT_TRUE(w.InventoryGivenOut[1]) << stop;
-    EXPECT_TRUE(w.InventoryGivenOut[2]) << stop;
-    ASSERT_EQ(p2.messageBoxes().size(), 1u) << stop;
-    EXPECT_NE(p2.messageBoxes()[0].text.find("line(s) 2."), std::string::npos) << p2.messageBoxes()[0].text;
+    SpareStation s;
+    writeFile(s.dataFile("JournalFile.txt"), addRemove(1, "True", 1) + stop + addRemove(2, "True", 2));
+    s.sb.LoadJournalFile("LOCAL");
+    EXPECT_TRUE(s.sb.InventoryGivenOut[1]) << stop;
+    EXPECT_TRUE(s.sb.InventoryGivenOut[2]) << stop;
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u) << stop;
+    EXPECT_NE(s.p.messageBoxes()[0].text.find("line(s) 2."), std::string::npos) << s.p.messageBoxes()[0].text;
   }
 }
 
@@ -273,55 +268,41 @@ TEST_F(JournalTest, ADamagedLineLosesOnlyItself) {
   };
   for (const Case& c : cases) {
     for (const bool network : {false, true}) {
-      HeadlessPlatform p2;
-      Station st2(p2);
-      Frm_Sightbin& w = st2.Frm_Sightbin;
-      w.EyevaultFlag = true;
-      w.LanguageNumber = 1;
-      w.InventoryLocation = p2.documentsDir() + "/Eyevault";
-      std::filesystem::create_directories(w.InventoryLocation);
+      SpareStation s;
       std::string text;
       for (int bag = 1; bag <= 5; ++bag) text += pair(100 + bag);
-      writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
-      st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
-      std::string path = w.InventoryLocation + "/JournalFile.txt";
-      if (network) {
-        const std::string folder = p2.root() + "/network";
-        std::filesystem::create_directories(folder);
-        st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
-        st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
-        path = folder + "/JournalFile.txt";
-      }
+      writeFile(s.dataFile("Total_Inventory.txt"), text);
+      const std::string path = network ? s.enableNetwork() + "/JournalFile.txt" : s.dataFile("JournalFile.txt");
       std::ofstream(path, std::ios::binary) << c.journal;
-      w.Get_Readings();
+      s.sb.Get_Readings();
       const std::string where = std::string(c.name) + (network ? " (network)" : " (local)");
-      EXPECT_TRUE(w.InventoryGivenOut[1]) << where;
-      EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
-      EXPECT_TRUE(w.InventoryGivenOut[3]) << where;
-      EXPECT_FALSE(w.InventoryGivenOut[4]) << where;
-      EXPECT_EQ(w.InventoryPersonNr[4], 0) << where;
+      EXPECT_TRUE(s.sb.InventoryGivenOut[1]) << where;
+      EXPECT_EQ(s.sb.InventoryPersonNr[2], 22) << where;
+      EXPECT_TRUE(s.sb.InventoryGivenOut[3]) << where;
+      EXPECT_FALSE(s.sb.InventoryGivenOut[4]) << where;
+      EXPECT_EQ(s.sb.InventoryPersonNr[4], 0) << where;
       if (c.countsToo) {
-        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(4).text(), "005") << where;
-        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(5).text(), "006") << where;
-        EXPECT_EQ(st2.Frm_ReadingGlasses.Txt_NNN(6).text(), "007") << where;
+        EXPECT_EQ(s.st.Frm_ReadingGlasses.Txt_NNN(4).text(), "005") << where;
+        EXPECT_EQ(s.st.Frm_ReadingGlasses.Txt_NNN(5).text(), "006") << where;
+        EXPECT_EQ(s.st.Frm_ReadingGlasses.Txt_NNN(6).text(), "007") << where;
       }
       if (network) {
-        EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << where;
+        EXPECT_FALSE(s.sb.Lbl_NetworkJournalDown.visible()) << where;
       }
       if (c.toldLines.empty()) {
-        EXPECT_TRUE(p2.messageBoxes().empty()) << where;
+        EXPECT_TRUE(s.p.messageBoxes().empty()) << where;
       } else {
-        ASSERT_EQ(p2.messageBoxes().size(), 1u) << where;
-        const std::string& told = p2.messageBoxes()[0].text;
+        ASSERT_EQ(s.p.messageBoxes().size(), 1u) << where;
+        const std::string& told = s.p.messageBoxes()[0].text;
         EXPECT_NE(told.find(path), std::string::npos) << told;
         EXPECT_NE(told.find(" 1 damaged line(s)"), std::string::npos) << told;
         EXPECT_NE(told.find(c.toldLines), std::string::npos) << told;
       }
       // A refresh reads the journal again: the same state, not told again.
       if (network) {
-        w.LoadJournalFile("NETWORK");
-        EXPECT_EQ(w.InventoryPersonNr[2], 22) << where;
-        EXPECT_LE(p2.messageBoxes().size(), 1u) << where;
+        s.sb.LoadJournalFile("NETWORK");
+        EXPECT_EQ(s.sb.InventoryPersonNr[2], 22) << where;
+        EXPECT_LE(s.p.messageBoxes().size(), 1u) << where;
       }
     }
   }
@@ -466,27 +447,23 @@ TEST_F(JournalTest, ARecordSavedNowhereIsToldPlainly) {
   const Case cases[] = {
       {true, 1, "saved NOWHERE"}, {false, 1, "saved NOWHERE"}, {true, 2, "NO se guardó en ninguna parte"}};
   for (const Case& c : cases) {
-    HeadlessPlatform p2;
-    Station st2(p2);
-    Frm_Sightbin& w = st2.Frm_Sightbin;
-    w.EyevaultFlag = true;
-    w.LanguageNumber = c.language;
-    w.MsgNewLine = "\r\n";
-    w.InventoryLocation = p2.root() + "/gone";  // the data folder cannot be written
+    SpareStation s;
+    s.sb.LanguageNumber = c.language;
+    s.sb.InventoryLocation = s.p.root() + "/gone";  // the data folder cannot be written
     if (c.network) {
-      st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(p2.root() + "/share-down");
-      st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+      s.st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(s.p.root() + "/share-down");
+      s.st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
     }
-    w.Lbl_NetworkJournalDown.setVisible(false);
-    w.SelectedRecord = 4;
-    w.PendingJournalState = "True";
-    w.InventoryPersonNr[4] = 31;
-    w.Journal_AddRemove();
-    ASSERT_EQ(p2.messageBoxes().size(), 1u);
-    const std::string& told = p2.messageBoxes()[0].text;
+    s.sb.Lbl_NetworkJournalDown.setVisible(false);
+    s.sb.SelectedRecord = 4;
+    s.sb.PendingJournalState = "True";
+    s.sb.InventoryPersonNr[4] = 31;
+    s.sb.Journal_AddRemove();
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    const std::string& told = s.p.messageBoxes()[0].text;
     EXPECT_NE(told.find(c.told), std::string::npos) << told;
     EXPECT_NE(told.find("4,True,31,0.00"), std::string::npos) << "the record to write down: " << told;
-    EXPECT_EQ(w.Lbl_NetworkJournalDown.visible(), c.network);
+    EXPECT_EQ(s.sb.Lbl_NetworkJournalDown.visible(), c.network);
   }
 }
 
@@ -511,30 +488,18 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
   enum class Fault { ShareFillsHalfWay, OutboxCannotBeRemoved, OutboxCannotBeChangedUntilMended };
   for (const Fault fault : {Fault::ShareFillsHalfWay, Fault::OutboxCannotBeRemoved,
                             Fault::OutboxCannotBeChangedUntilMended}) {
-    HeadlessPlatform p2;
-    Station st2(p2);
-    Frm_Sightbin& w = st2.Frm_Sightbin;
-    w.EyevaultFlag = true;
-    w.LanguageNumber = 1;
-    w.MsgNewLine = "\r\n";
-    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(w.InventoryLocation);
+    SpareStation s;
     std::string text;
     for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
-    writeFile(w.InventoryLocation + "/Total_Inventory.txt", text);
-    const std::string folder = p2.root() + "/network";
-    std::filesystem::create_directories(folder);
-    const std::string shared = folder + "/JournalFile.txt";
-    const std::string outbox = w.InventoryLocation + "/" + kNetworkOutboxFileName;
-    st2.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
-    st2.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(folder);
-    st2.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    const std::string outbox = s.dataFile(kNetworkOutboxFileName);
     writeFile(shared, "");
-    w.Get_Readings();
+    s.sb.Get_Readings();
 
     bool shareDown = true, outboxStuck = false;
     int sendsBeforeFull = -1;  // -1: the share takes every record
-    HeadlessFiles& files = p2.headlessFiles();
+    HeadlessFiles& files = s.p.headlessFiles();
     files.openFault = [&](const std::string& path, FileMode mode) {
       if (path == shared) {
         if (shareDown) return 76;
@@ -550,36 +515,36 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
 
     std::string expected;
     for (int k = 1; k <= 6; ++k) {
-      w.SelectedRecord = k;
-      w.PendingJournalState = "True";
-      w.InventoryPersonNr[k] = 10 * k;
-      w.InventoryGivenOut[k] = true;
-      w.Journal_AddRemove();
+      s.sb.SelectedRecord = k;
+      s.sb.PendingJournalState = "True";
+      s.sb.InventoryPersonNr[k] = 10 * k;
+      s.sb.InventoryGivenOut[k] = true;
+      s.sb.Journal_AddRemove();
       expected += addRemove(k, "True", 10 * k);
     }
     ASSERT_EQ(readFile(outbox), expected);
-    EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible());
+    EXPECT_TRUE(s.sb.Lbl_NetworkJournalDown.visible());
 
     shareDown = false;
     if (fault == Fault::ShareFillsHalfWay) sendsBeforeFull = 3;
     if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
-    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
     // Whatever reached the share is there once; the rest still waits.
     const std::string got = readFile(shared);
     EXPECT_EQ(got, expected.substr(0, got.size())) << static_cast<int>(fault);
     if (fault != Fault::OutboxCannotBeRemoved) {
       EXPECT_LT(got.size(), expected.size()) << static_cast<int>(fault);
-      EXPECT_TRUE(w.Lbl_NetworkJournalDown.visible()) << "records still wait";
-      for (int k = 1; k <= 6; ++k) EXPECT_TRUE(w.InventoryGivenOut[k]) << "the waiting records still count";
+      EXPECT_TRUE(s.sb.Lbl_NetworkJournalDown.visible()) << "records still wait";
+      for (int k = 1; k <= 6; ++k) EXPECT_TRUE(s.sb.InventoryGivenOut[k]) << "the waiting records still count";
     }
 
     // The share has room again and the outbox can be changed.
     sendsBeforeFull = -1;
     outboxStuck = false;
-    for (int refresh = 0; refresh < 3; ++refresh) w.LoadJournalFile("NETWORK");
+    for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
     EXPECT_EQ(readFile(shared), expected) << static_cast<int>(fault);
-    EXPECT_FALSE(networkOutboxPending(w)) << static_cast<int>(fault);
-    EXPECT_FALSE(w.Lbl_NetworkJournalDown.visible()) << static_cast<int>(fault);
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << static_cast<int>(fault);
+    EXPECT_FALSE(s.sb.Lbl_NetworkJournalDown.visible()) << static_cast<int>(fault);
   }
 }
 

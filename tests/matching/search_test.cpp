@@ -77,9 +77,9 @@ class SearchTest : public ::testing::Test {
     sb.InventoryRejects[k] = rejects;
     return k;
   }
-  // A count record at the next position: the loader stores nothing there and
-  // does not count it as a pair.
-  void addCountRecord() { ++position; }
+  // A count record at the next position: the loader marks it as one,
+  // stores nothing else there and does not count it as a pair.
+  void addCountRecord() { sb.CountRecordPosition[++position] = true; }
 
   // Types one patient's prescription and keeps the numeric copies as the
   // entry panel does.
@@ -209,6 +209,16 @@ TEST_F(SearchTest, CountRecordPositionsAreNeverListed) {
                          blanks("·0.0·00001·0.00·0.00·000·0.00(0.00)····M···0···-Match····|··0.00·0.00·000·0.00(0.00)"
                                 "······(xxxx)·····F··-Match")}));
   EXPECT_EQ(sb.FoundCount, 1);
+}
+
+TEST_F(SearchTest, APairWhoseBagNumberReadsZeroIsStockAndIsFound) {
+  addPair(0, {-1.25, -0.50, 90}, {-1.00, -0.25, 80});  // its bag number read "0" or "abc"
+  usualPatient();
+  search();
+  ASSERT_EQ(sb.FoundCount, 1);
+  EXPECT_EQ(sb.FoundRecord[1], 1);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_NE(lines()[0].find(" 00000 "), std::string::npos) << lines()[0];
 }
 
 TEST_F(SearchTest, PlusCylindersStopTheSearch) {

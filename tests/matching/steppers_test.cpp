@@ -280,9 +280,11 @@ TEST_F(ClearTest, TheSummariesAreRebuiltFromTheEmptiedBoxes) {
   EXPECT_EQ(main.Lbl_Right_Prescription.caption(), "OD:.00  .00x0 Add:");
 }
 
-TEST_F(ClearTest, WithAutomaticSearchOffOnlyACheckedBlindBoxSearches) {
+TEST_F(ClearTest, WithAutomaticSearchOffOnlyACheckedBlindBoxOrRuleChangeSearches) {
   EXPECT_EQ(clearCounted(), 0);
   patientWithOptions();
+  // The wizard's rule change was ticked: unticking it searches again.
+  EXPECT_EQ(clearCounted(), 1);
   EXPECT_EQ(clearCounted(), 0);
   main.Chk_BlindLeft.setValue(1);
   EXPECT_EQ(clearCounted(), 1);

@@ -208,6 +208,20 @@ TEST_F(SavePrescriptionTest, TheCountBoxShowsZeroBeforeAnySave) {
   EXPECT_EQ(station.Frm_Sightbin.Txt_UnmatchedCount.text(), "0");
 }
 
+// The window has a caption bar: every control, the explanation at the
+// bottom included, must still lie inside what the window shows.
+TEST_F(SavePrescriptionTest, EveryControlOfThePromptLiesInsideItsWindow) {
+  prompt.load();
+  ASSERT_FALSE(prompt.controls().empty());
+  for (const Control* c : prompt.controls()) {
+    SCOPED_TRACE(c->name());
+    EXPECT_GE(c->left(), 0);
+    EXPECT_GE(c->top(), 0);
+    EXPECT_LE(c->left() + c->width(), prompt.scaleWidth());
+    EXPECT_LE(c->top() + c->height(), prompt.scaleHeight());
+  }
+}
+
 TEST_F(SavePrescriptionTest, DoNotAskThenNoDropsThisSaveAndAssumesYesAfter) {
   p.headless().onModalOnce("Frm_SavePrescription", [this](Form&) {
     prompt.Chk_DoNotAsk.userClick();

@@ -260,5 +260,30 @@ TEST_F(FilesTest, RemoveCopyAndMakeDirs) {
   EXPECT_FALSE(files_.makeDirs(""));
 }
 
+
+TEST_F(FilesTest, AFileLockKeepsOthersOutUntilItIsReleased) {
+  Files other;
+  const std::string journal = path("JournalFile.txt");
+  const int lock = files_.lockFile(journal, 0);
+  ASSERT_GT(lock, 0);
+  EXPECT_TRUE(std::filesystem::exists(journal)) << "a missing file is created empty";
+  EXPECT_EQ(other.lockFile(journal, 30), 0) << "held by the first";
+  // Reading the file through another number does not drop the lock.
+  const int n = files_.freeFile();
+  ASSERT_TRUE(files_.open(n, journal, FileMode::Input));
+  files_.close(n);
+  EXPECT_EQ(other.lockFile(journal, 0), 0);
+  // Appending is not stopped by it.
+  ASSERT_TRUE(other.open(1, journal, FileMode::Append));
+  EXPECT_TRUE(other.writeLine(1, "1,True,5"));
+  other.close(1);
+  files_.unlockFile(lock);
+  const int again = other.lockFile(journal, 0);
+  EXPECT_GT(again, 0);
+  other.unlockFile(again);
+  EXPECT_EQ(files_.lockFile(path("nofolder/JournalFile.txt"), 0), 0);
+  EXPECT_EQ(files_.lastError(), 76);
+}
+
 }  // namespace
 }  // namespace lv

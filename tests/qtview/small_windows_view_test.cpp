@@ -71,6 +71,9 @@ TEST(SmallWindowsView, SavesAScreenshotOfEachWindowInBothLanguages) {
                "rules_help_" + tag + ".png");
   }
   screenshot(1, [](Station& st) -> Form& { return st.Frm_MenúEspañol; }, [](Station&) {}, "spanish_menu.png");
+  // Its texts are English whatever the language.
+  screenshot(1, [](Station& st) -> Form& { return st.Frm_SavePrescription; }, [](Station&) {},
+             "save_prescription.png");
 }
 
 TEST(SmallWindowsView, TheAboutPicturesAreDrawnAndUnknownNamesShowNothing) {
