@@ -107,8 +107,12 @@ TEST_F(ReadingsListTest, ClickingTheExampleLineLoadsItEverywhereAndSearches) {
   main.Chk_AutoBypass.setValue(0);
   main.Txt_LeftConfidenceValue.setText("4");
   main.Txt_RightConfidenceValue.setText("6");
+  // A prescription stepped before the window opened is not recorded by its search.
+  po.Chk_RecordManual.setValue(1);
+  main.ManualEntryFlag = true;
   const int before = main.searchCount();
   withWindow([&](Frm_AutoReadings& w) {
+    EXPECT_FALSE(main.ManualEntryFlag);
     ASSERT_EQ(lines(w.Lst_AutorefractorReadings), std::vector<std::string>{kExampleLine});
     w.Lst_AutorefractorReadings.userClick(0);
     EXPECT_TRUE(w.visible());  // the window stays for another line
@@ -129,6 +133,7 @@ TEST_F(ReadingsListTest, ClickingTheExampleLineLoadsItEverywhereAndSearches) {
   EXPECT_EQ(main.Txt_LeftAdd.text(), "1.50");
   // The chronological list starts no new patient and marks nothing.
   EXPECT_FALSE(main.FileEntryFlag);
+  EXPECT_EQ(logLines(), std::vector<std::string>{kExampleRecord});
 }
 
 TEST_F(ReadingsListTest, TheSortedListOrdersByPersonWhateverTheDates) {
