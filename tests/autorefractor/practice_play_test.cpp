@@ -223,6 +223,18 @@ TEST_F(PracticePlayTest, TheLayoutMovesThePanelAndRestoresIt) {
   EXPECT_EQ(main.Chk_AutoBypass.value(), 0);
 }
 
+TEST_F(PracticePlayTest, ALanguageChangeKeepsThePanelMoved) {
+  on();
+  po.Chk_Spanish.setValue(1);
+  ASSERT_EQ(main.LanguageNumber, 2);
+  EXPECT_EQ(main.Cmd_SphereLeftUp.top(), 1600 - kPracticeShift);
+  EXPECT_EQ(main.Cmd_AddRightDown.top(), 2320 - kPracticeShift);
+  po.Chk_English.setValue(1);
+  EXPECT_EQ(main.Cmd_AddLeftUp.top(), 2080 - kPracticeShift);
+  main.EnableDisablePracticePlay.userClick();
+  EXPECT_EQ(main.Cmd_AddLeftUp.top(), 2080);
+}
+
 TEST_F(PracticePlayTest, TheConfidenceControlsComeBackOnlyWithTheirOption) {
   for (int option : {0, 1}) {
     po.Chk_ConfidenceLevel.setValue(option);
