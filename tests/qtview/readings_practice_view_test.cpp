@@ -106,6 +106,10 @@ TEST_F(ReadingsPracticeView, PracticeLayout) {
   ASSERT_NE(back, nullptr);
   EXPECT_FALSE(back->pixmap().isNull());
   window.reset();
+  // The wizard's row, where it shows the same person.
+  ASSERT_EQ(st.Frm_Advisor.Txt_Play_Person_Nr.text(), "17");
+  shoot(st.Frm_Advisor, "practice_layout_wizard.png");
+  window.reset();
 }
 
 }  // namespace
