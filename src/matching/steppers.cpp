@@ -116,6 +116,9 @@ void Frm_Sightbin::Cmd_CalculateDataClear_Click() {
   LeftAddSave.clear();
   Txt_Age.setText("");
   ManualEntryFlag = false;
+  // A prescription loaded from the readings list belongs to the patient
+  // being cleared: the next one's steps count as typed by hand again.
+  FileEntryFlag = false;
   // 2
   Cmd_RightResetCutBack_Click();
   Cmd_LeftResetCutBack_Click();

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "autorefractor/practice_play.h"
 #include "ui/frm_about.h"
 
 namespace lv::qt {
@@ -159,15 +160,46 @@ void drawMan(QPainter& p) {
   p.drawRect(QRectF(152, 112, 96, 10));
 }
 
+// The practice row's arrow: a broad blue arrow pointing right (or, mirrored,
+// left), outlined dark so it stands out on any panel colour.
+void drawArrow(QPainter& p, bool left) {
+  if (left) {
+    p.translate(kCanvas, 0);
+    p.scale(-1, 1);
+  }
+  QPainterPath arrow;
+  arrow.moveTo(30, 135);
+  arrow.lineTo(215, 135);
+  arrow.lineTo(215, 40);
+  arrow.lineTo(375, 200);
+  arrow.lineTo(215, 360);
+  arrow.lineTo(215, 265);
+  arrow.lineTo(30, 265);
+  arrow.closeSubpath();
+  QLinearGradient fill(0, 40, 0, 360);
+  fill.setColorAt(0, QColor(90, 160, 255));
+  fill.setColorAt(1, QColor(20, 70, 190));
+  p.setBrush(fill);
+  p.setPen(QPen(QColor(10, 30, 90), 18, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPath(arrow);
+}
+void drawArrowLeft(QPainter& p) { drawArrow(p, true); }
+void drawArrowRight(QPainter& p) { drawArrow(p, false); }
+
 }  // namespace
 
 QPixmap builtinPicture(const std::string& name, QSize size) {
   void (*draw)(QPainter&) = nullptr;
+  bool transparent = false;  // the arrows stand on the window's own colour
   if (name == kPictureLady) draw = drawLady;
   if (name == kPictureMan) draw = drawMan;
+  if (name == kPictureArrowLeft || name == kPictureArrowRight) {
+    draw = name == kPictureArrowLeft ? drawArrowLeft : drawArrowRight;
+    transparent = true;
+  }
   if (!draw || size.isEmpty()) return {};
   QPixmap pix(size);
-  pix.fill(Qt::white);
+  pix.fill(transparent ? Qt::transparent : Qt::white);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size.width() / kCanvas, size.height() / kCanvas);

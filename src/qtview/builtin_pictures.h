@@ -1,6 +1,7 @@
 #pragma once
 // Pictures drawn by the view itself, named by an Image control's picture
-// instead of a file: the About window's two portraits.
+// instead of a file: the About window's two portraits and the practice
+// row's arrows.
 #include <QPixmap>
 #include <QSize>
 #include <string>

@@ -29,6 +29,7 @@ void Frm_Sightbin::initializeComponent() {
   wireOutput();
   wireReports();
   wireAutorefractor();
+  wirePracticePlay();
   wireHandyRef();
   wireUi();
   wireWizard();

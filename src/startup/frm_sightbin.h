@@ -263,10 +263,22 @@ class Frm_Sightbin : public Form {
   void Cmd_DisplayLensFrames_Click();
   void Tmr_SaveInventory_Timer();
 
-  // Practice play, 1..32000.
-  std::vector<double> PracticeAge, PracticeSphereRight, PracticeCylinderRight, PracticeAxisRight,
-      PracticeSphereLeft, PracticeCylinderLeft, PracticeAxisLeft;
+  // Practice play (autorefractor/practice_play.cpp): the last logged
+  // reading of each person as the entry boxes take it, by person number
+  // 1..32000 (index 0 unused).
+  std::vector<std::string> PracticeAge = positionTable<std::string>(),
+                           PracticeSphereRight = positionTable<std::string>(),
+                           PracticeCylinderRight = positionTable<std::string>(),
+                           PracticeAxisRight = positionTable<std::string>(),
+                           PracticeSphereLeft = positionTable<std::string>(),
+                           PracticeCylinderLeft = positionTable<std::string>(),
+                           PracticeAxisLeft = positionTable<std::string>();
   bool PracticePlayOn = false;
+  void PracticePlayLayout();    // the practice row shown or hidden, the panel moved
+  void LoadPracticeReadings();  // the practice copy of the log into the tables
+  void Img_Backwards_Click();   // the previous practice person
+  void Img_Forward_Click();     // the next practice person
+  void Txt_Play_Person_Nr_Change();  // loads the person the box shows
 
   // Message line break.
   std::string MsgNewLine;
@@ -793,6 +805,7 @@ class Frm_Sightbin : public Form {
   void wireOutput();
   void wireReports();        // output/reports.cpp
   void wireAutorefractor();
+  void wirePracticePlay();   // autorefractor/practice_play.cpp
   void wireHandyRef();       // autorefractor/handyref_exchange.cpp
   // The HandyRef exchange's waits (autorefractor/handyref_exchange.cpp).
   void armHandyRefTimer(int ms);

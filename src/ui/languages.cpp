@@ -370,6 +370,9 @@ void Frm_Sightbin::ApplyLanguages() {
         break;
     }
   }
+  // Some entries put the panel's steppers back at their design tops; while
+  // practice play is on they stay up with the rest of the panel.
+  if (PracticePlayOn) PracticePlayLayout();
 }
 
 void Frm_Sightbin::SetLanguage() {

@@ -1,0 +1,281 @@
+// The readings list window: its design, the listing of the readings log at
+// every activation, the two orders, and loading a clicked line back into the
+// main window and the capture window. Also the File menu item that opens it.
+#include "autorefractor/frm_auto_readings.h"
+
+#include <array>
+
+#include "autorefractor/readings_log.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "runtime/colors.h"
+#include "runtime/text.h"
+#include "startup/field_reader.h"
+#include "startup/station.h"
+
+namespace lv {
+
+namespace {
+
+constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
+constexpr const char* kListTip = "Click a line to load it into the Autorefractor Readings Fields in the Main Window.";
+constexpr double kSortBoxSize = 12;
+constexpr double kSortBoxSpanishSize = 9;
+// The fields of one reading in the log.
+constexpr std::size_t kRecordFields = 10;
+
+FontSpec boldFont(double size, const char* name = "MS Sans Serif") {
+  FontSpec f;
+  f.name = name;
+  f.size = size;
+  f.bold = true;
+  return f;
+}
+
+void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
+
+// The number the power columns show: at least one digit before the point and
+// two after it; a text that is not a number, or an empty one, unchanged.
+std::string powerText(const std::string& field) { return formatText(field, "#0.00"); }
+
+}  // namespace
+
+bool readReadingsFile(Files& files, std::int16_t fileNum, const std::string& path, std::string& text) {
+  int n = fileNum;
+  if (n < 1 || n > Files::kMaxFileNumber || files.isOpen(n)) n = files.freeFile();
+  if (n == 0 || !files.open(n, path, FileMode::Input)) return false;
+  text.assign(files.pending(n));
+  files.close(n);
+  return true;
+}
+
+std::string SizedField(const std::string& InitialField, int FieldSize) { return padLeft(InitialField, FieldSize); }
+
+std::string withoutBlanks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+std::string readingsListLine(const std::vector<std::string>& fields) {
+  std::array<std::string, kRecordFields> f;
+  for (std::size_t i = 0; i < f.size() && i < fields.size(); ++i) f[i] = withoutBlanks(fields[i]);
+  std::string person = formatText(f[0], "00000");
+  if (person.empty()) person = "00000";
+  std::string line;
+  line.reserve(80);
+  line += person;
+  line += "  " + SizedField(f[1], 3);
+  line += "  " + SizedField(powerText(f[2]), 6);
+  line += " " + SizedField(powerText(f[3]), 6);
+  line += "    " + SizedField(f[4], 3);
+  line += "   " + SizedField(powerText(f[5]), 6);
+  line += " " + SizedField(powerText(f[6]), 6);
+  line += "  " + SizedField(f[7], 3);
+  line += "    " + SizedField(f[8], 10);
+  line += " " + SizedField(f[9], 10);
+  return line;
+}
+
+std::vector<std::vector<std::string>> readingsLogRecords(std::string_view text, int limit) {
+  std::vector<std::vector<std::string>> records;
+  LineReader lines(text);
+  TextLine line;
+  while (lines.next(line)) {
+    const std::string_view body = withoutLeadingNuls(line.text);
+    if (isBlankLine(body)) continue;
+    records.push_back(splitFields(body));
+  }
+  if (limit >= 0 && records.size() > static_cast<std::size_t>(limit))
+    records.erase(records.begin(), records.end() - limit);
+  return records;
+}
+
+Frm_AutoReadings::Frm_AutoReadings(Station& station)
+    : Form(station.platform().loop(), "Frm_AutoReadings"), station_(station) {}
+
+void Frm_AutoReadings::initializeComponent() {
+  setCaption(station_.Frm_Advisor.Translate(1, 80));
+  setBackColor(kCyan);
+  setMinButton(false);
+  setMaxButton(false);
+  setBorderStyle(3);
+  // Tall enough that the sort box and Exit along the bottom edge show whole
+  // inside the window's borders and title.
+  setWidth(11985);
+  setHeight(8145);
+
+  place(Lbl_Information, 1200, 120, 9615, 735);
+  Lbl_Information.setFont(boldFont(13.5));
+  Lbl_Information.setAlignment(2);
+  Lbl_Information.setWordWrap(true);
+  Lbl_Information.setBackColor(kCyan);
+  Lbl_Information.setCaption(station_.Frm_Advisor.Translate(1, 81));
+  place(Lbl_Right_Left, 600, 960, 9495, 375);
+  Lbl_Right_Left.setFont(boldFont(12));
+  Lbl_Right_Left.setBackColor(kCyan);
+  Lbl_Right_Left.setCaption(station_.Frm_Advisor.Translate(1, 82));
+  place(Lbl_Heading, 460, 1320, 10575, 375);
+  Lbl_Heading.setFont(boldFont(12));
+  Lbl_Heading.setBackColor(kCyan);
+  Lbl_Heading.setCaption(station_.Frm_Advisor.Translate(1, 83));
+
+  for (ListBox* list : {&Lst_AutorefractorReadings, &Lst_AutorefractorReadingsSorted}) {
+    place(*list, 600, 1680, 11055, 4905);
+    list->setFont(boldFont(11.25, "Courier New"));
+    list->setToolTipText(kListTip);
+  }
+  Lst_AutorefractorReadingsSorted.setSorted(true);
+  Lst_AutorefractorReadingsSorted.setBackColor(kWhite);
+  Lst_AutorefractorReadingsSorted.setVisible(false);
+
+  place(Lbl_SortType, 600, 6600, 11055, 375);
+  Lbl_SortType.setFont(boldFont(13.5));
+  Lbl_SortType.setAlignment(2);
+  Lbl_SortType.setBackColor(kCyan);
+  Lbl_SortType.setCaption(station_.Frm_Advisor.Translate(1, 84));
+  place(Chk_SortPerson, 720, 6960, 9375, 615);
+  Chk_SortPerson.setFont(boldFont(kSortBoxSize));
+  Chk_SortPerson.setBackColor(kCyan);
+  Chk_SortPerson.setCaption(station_.Frm_Advisor.Translate(1, 85));
+  place(Cmd_Exit, 10200, 7080, 1455, 495);
+  Cmd_Exit.setStyle(1);
+  Cmd_Exit.setBackColor(kLightOrange);
+  Cmd_Exit.setFont(boldFont(13.5));
+  Cmd_Exit.setCaption(station_.Frm_Advisor.Translate(1, 86));
+  Cmd_Exit.setCancel(true);
+
+  onActivate = [this] { Form_Activate(); };
+  Chk_SortPerson.onClick = [this] { Chk_SortPerson_Click(); };
+  Cmd_Exit.onClick = [this] { Cmd_Exit_Click(); };
+  Lst_AutorefractorReadings.onClick = [this] { Lst_AutorefractorReadings_Click(); };
+  Lst_AutorefractorReadingsSorted.onClick = [this] { Lst_AutorefractorReadingsSorted_Click(); };
+}
+
+// Every showing starts from the chronological list, listed afresh from the log.
+void Frm_AutoReadings::Form_Activate() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  Frm_Advisor& strings = station_.Frm_Advisor;
+  main.ManualEntryFlag = false;
+
+  Lst_AutorefractorReadings.setVisible(true);
+  Lst_AutorefractorReadingsSorted.setVisible(false);
+  Chk_SortPerson.setValue(0);
+  Lbl_SortType.setCaption(strings.Translate(main.LanguageNumber, 84));
+
+  setCaption(strings.Translate(main.LanguageNumber, 80));
+  Lbl_Information.setCaption(strings.Translate(main.LanguageNumber, 81));
+  Lbl_Right_Left.setCaption(strings.Translate(main.LanguageNumber, 82));
+  Lbl_Heading.setCaption(strings.Translate(main.LanguageNumber, 83));
+  Lbl_SortType.setCaption(strings.Translate(main.LanguageNumber, 84));
+  Chk_SortPerson.setCaption(strings.Translate(main.LanguageNumber, 85));
+  // The Spanish caption is a third longer than the box made for the English.
+  Chk_SortPerson.setFontSize(main.LanguageNumber == 2 ? kSortBoxSpanishSize : kSortBoxSize);
+  Cmd_Exit.setCaption(strings.Translate(main.LanguageNumber, 86));
+
+  fillLists();
+}
+
+// The network copy holds every station's readings, so it is listed whenever
+// it can be read; the local copy stands in when it cannot.
+bool Frm_AutoReadings::fillLists() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  Frm_ProgramOptions& options = station_.Frm_ProgramOptions;
+  Files& files = station_.platform().files();
+  std::string text;
+  bool opened = false;
+  if (options.Chk_EnableNetJournal.value() == 1)
+    opened = readReadingsFile(files, main.AutoFileNum, joinPath(options.Txt_NetworkJournalPath.text(), kReadingsLogFileName),
+                         text);
+  if (!opened)
+    opened = readReadingsFile(files, main.AutoFileNum, joinPath(main.InventoryLocation, kReadingsLogFileName), text);
+  if (!opened) return false;
+
+  Lst_AutorefractorReadings.clear();
+  Lst_AutorefractorReadingsSorted.clear();
+  main.EOF_Found = true;
+  for (const auto& record : readingsLogRecords(text, kMaxListedReadings)) {
+    const std::string line = readingsListLine(record);
+    Lst_AutorefractorReadingsSorted.addItem(line);
+    Lst_AutorefractorReadings.addItem(line);
+  }
+  return true;
+}
+
+void Frm_AutoReadings::Chk_SortPerson_Click() {
+  const Frm_Sightbin& main = station_.Frm_Sightbin;
+  const bool sorted = Chk_SortPerson.value() == 1;
+  Lst_AutorefractorReadingsSorted.setVisible(sorted);
+  Lst_AutorefractorReadings.setVisible(!sorted);
+  Lbl_SortType.setCaption(station_.Frm_Advisor.Translate(main.LanguageNumber, sorted ? 87 : 84));
+}
+
+void Frm_AutoReadings::Cmd_Exit_Click() {
+  hide();
+  Showing = false;
+}
+
+void Frm_AutoReadings::Lst_AutorefractorReadings_Click() {
+  const int i = Lst_AutorefractorReadings.listIndex();
+  if (i < 0) return;
+  loadLine(Lst_AutorefractorReadings.list(i));
+}
+
+// A line of the sorted list starts a fresh patient. The prescription then
+// came from the log, so the steppers do not mark it as typed by hand; the
+// flag is raised after C L E A R, which lowers it for every new patient.
+void Frm_AutoReadings::Lst_AutorefractorReadingsSorted_Click() {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  const int i = Lst_AutorefractorReadingsSorted.listIndex();
+  if (i < 0) return;
+  const std::string L = Lst_AutorefractorReadingsSorted.list(i);
+  main.Cmd_CalculateDataClear_Click();
+  main.FileEntryFlag = true;
+  loadLine(L);
+}
+
+// The main window's boxes get the column texts as they stand (an axis of
+// 180 stays 180 there); the capture window keeps the reading before any
+// change, with 180 written as 0.
+void Frm_AutoReadings::loadLine(const std::string& L) {
+  Frm_Sightbin& main = station_.Frm_Sightbin;
+  Frm_Autorefractor& capture = station_.Frm_Autorefractor;
+  const auto col = [&L](int start, int count) { return midChars(L, start, count); };
+
+  main.Txt_PersonNumber.setText(col(1, 5));
+  main.Txt_Age.setText(col(8, 3));
+  main.Txt_Sphere_Right.setText(col(13, 6));
+  main.Txt_Cylinder_Right.setText(col(20, 6));
+  main.Txt_Axis_Right.setText(col(30, 3));
+  main.Txt_Sphere_Left.setText(col(36, 6));
+  main.Txt_Cylinder_Left.setText(col(43, 6));
+  main.Txt_Axis_Left.setText(col(51, 3));
+
+  capture.Txt_AutoSphere(0).setText(col(36, 6));
+  capture.Txt_AutoCylinder(0).setText(col(43, 6));
+  capture.Txt_AutoAxis(0).setText(col(51, 3));
+  if (val(capture.Txt_AutoAxis(0).text()) == 180) capture.Txt_AutoAxis(0).setText("0");
+  main.Txt_LeftConfidenceValue.setText("10");
+
+  capture.Txt_AutoSphere(1).setText(col(13, 6));
+  capture.Txt_AutoCylinder(1).setText(col(20, 6));
+  capture.Txt_AutoAxis(1).setText(col(30, 3));
+  if (val(capture.Txt_AutoAxis(1).text()) == 180) capture.Txt_AutoAxis(1).setText("0");
+  main.Txt_RightConfidenceValue.setText("10");
+
+  main.Cmd_SetAdd_Click();
+  main.Chk_AutoBypass.setValue(1);
+  main.Cmd_Search_Click();
+  station_.platform().loop().doEvents();
+}
+
+void Frm_Sightbin::LoadPreviousAutorefractorMeasurements_Click() {
+  Frm_AutoReadings& readings = station().Frm_AutoReadings;
+  readings.Showing = true;
+  readings.show(true);
+  readings.Showing = false;
+}
+
+}  // namespace lv
