@@ -159,15 +159,42 @@ void drawMan(QPainter& p) {
   p.drawRect(QRectF(152, 112, 96, 10));
 }
 
+// The arrows of the practice row and of the hint to add a small cylinder:
+// a blue arrow pointing right, turned to point elsewhere.
+void arrow(QPainter& p, double degrees) {
+  p.translate(kCanvas / 2, kCanvas / 2);
+  p.rotate(degrees);
+  p.translate(-kCanvas / 2, -kCanvas / 2);
+  QPainterPath a;
+  a.moveTo(40, 150);
+  a.lineTo(210, 150);
+  a.lineTo(210, 60);
+  a.lineTo(370, 200);
+  a.lineTo(210, 340);
+  a.lineTo(210, 250);
+  a.lineTo(40, 250);
+  a.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 128), 10));
+  p.setBrush(QColor(0, 0, 255));
+  p.drawPath(a);
+}
+void drawArrowRight(QPainter& p) { arrow(p, 0); }
+void drawArrowLeft(QPainter& p) { arrow(p, 180); }
+void drawArrowDown(QPainter& p) { arrow(p, 90); }
+
 }  // namespace
 
 QPixmap builtinPicture(const std::string& name, QSize size) {
   void (*draw)(QPainter&) = nullptr;
+  bool opaque = true;
   if (name == kPictureLady) draw = drawLady;
   if (name == kPictureMan) draw = drawMan;
+  if (name == "arrow-right") draw = drawArrowRight, opaque = false;
+  if (name == "arrow-left") draw = drawArrowLeft, opaque = false;
+  if (name == "arrow-down") draw = drawArrowDown, opaque = false;
   if (!draw || size.isEmpty()) return {};
   QPixmap pix(size);
-  pix.fill(Qt::white);
+  pix.fill(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size.width() / kCanvas, size.height() / kCanvas);
