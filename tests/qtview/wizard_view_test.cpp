@@ -93,6 +93,8 @@ TEST_P(WizardViewTest, ShowsTheSpanishCaptions) {
   st.Frm_Advisor.Form_Activate();
   EXPECT_TRUE(st.Frm_Advisor.Chk_Case4_Left.visible());
   save("wizard_spanish.png");
+  st.Frm_Advisor.Cmd_Help.userClick();
+  save("wizard_spanish_help.png");
 }
 
 // During practice play, with a left eye that has no cylinder (the hint to
