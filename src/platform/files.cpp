@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -112,11 +113,14 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
       setError(75);
       return false;
     }
-    std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into one buffer of the file's size (growing it should
+    // another station append meanwhile), then decoded in one pass; a file of
+    // plain ASCII, as most are, is its own text.
+    std::string bytes(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
+    std::size_t have = 0;
     for (;;) {
-      const ssize_t got = ::read(fd, buf, sizeof buf);
+      if (have == bytes.size()) bytes.resize(std::max<std::size_t>(bytes.size() * 2, 65536));
+      const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         const int err = errno;
@@ -125,10 +129,14 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
         return false;
       }
       if (got == 0) break;
-      bytes.append(buf, static_cast<std::size_t>(got));
+      have += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    file->text = cp1252ToUtf8(bytes);
+    bytes.resize(have);
+    unsigned char high = 0;
+    for (char c : bytes) high |= static_cast<unsigned char>(c);  // one pass the compiler vectorises
+    const bool ascii = high < 0x80;
+    file->text = ascii ? std::move(bytes) : cp1252ToUtf8(bytes);
   } else {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
