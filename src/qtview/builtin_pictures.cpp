@@ -185,6 +185,13 @@ void drawArrow(QPainter& p, bool left) {
 }
 void drawArrowLeft(QPainter& p) { drawArrow(p, true); }
 void drawArrowRight(QPainter& p) { drawArrow(p, false); }
+// The wizard's hint to add a small cylinder: the same arrow pointing down.
+void drawArrowDown(QPainter& p) {
+  p.translate(kCanvas / 2, kCanvas / 2);
+  p.rotate(90);
+  p.translate(-kCanvas / 2, -kCanvas / 2);
+  drawArrow(p, false);
+}
 
 }  // namespace
 
@@ -197,6 +204,7 @@ QPixmap builtinPicture(const std::string& name, QSize size) {
     draw = name == kPictureArrowLeft ? drawArrowLeft : drawArrowRight;
     transparent = true;
   }
+  if (name == "arrow-down") draw = drawArrowDown, transparent = true;
   if (!draw || size.isEmpty()) return {};
   QPixmap pix(size);
   pix.fill(transparent ? Qt::transparent : Qt::white);

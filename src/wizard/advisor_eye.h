@@ -51,6 +51,7 @@ struct Frm_Advisor::Eye {
   std::string& saveSphere;
   std::string& saveCylinder;
   std::string& saveAxis;
+  bool& saveDone;
 };
 
 // The main window's boxes of one eye.

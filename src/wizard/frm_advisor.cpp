@@ -197,6 +197,8 @@ void Frm_Advisor::Form_Activate() {
     SaveRightSphere = main.Txt_Sphere_Right.text();
     WizardSaveRightCylinder = main.Txt_Cylinder_Right.text();
     SaveRightAxis = main.Txt_Axis_Right.text();
+    SaveLeftDone = WizardLeftDone;
+    SaveRightDone = WizardRightDone;
   }
   // 7, 8, 9
   setWidth(kNarrowWidth);

@@ -333,6 +333,10 @@ class Frm_Advisor : public Form {
 
   std::string WizardSaveLeftCylinder;
   std::string WizardSaveRightCylinder;
+  // Each eye's adjusted mark when the texts above were saved: a restore to
+  // those texts brings the mark back with them.
+  bool SaveLeftDone = false;
+  bool SaveRightDone = false;
 
   Station& station_;
 };

@@ -76,7 +76,7 @@ Frm_Advisor::Eye Frm_Advisor::eye(bool left) {
             {&Chk_Case1_Left, &Chk_Case2_Left, &Chk_Case3_Left, &Chk_Case4_Left}, Lbl_Switch_SE_Left,
             Lbl_Clr_Cyl_Left, Lbl_Multiple_Left, Lbl_Half_Cylinder_Left,
             {&Case1SkipLeft, &Case2SkipLeft, &Case3SkipLeft, &Case4SkipLeft}, WizardLeftDone, SaveLeftSphere,
-            WizardSaveLeftCylinder, SaveLeftAxis};
+            WizardSaveLeftCylinder, SaveLeftAxis, SaveLeftDone};
   return {false, Frm_Right, Txt_RightWellness, Lbl_RightTolerance,
           {&Opt_Right1, &Opt_Right15, &Opt_Right2, &Opt_Right25, &Opt_Right3, &Opt_Right4}, Chk_BlindRight,
           Lbl_BlindRight, Cmd_RestoreRight, Lbl_Right_Amp, Txt_Right_AMP, Img_RightAddMinus25, Lbl_RightAddCyl,
@@ -87,7 +87,7 @@ Frm_Advisor::Eye Frm_Advisor::eye(bool left) {
           {&Chk_Case1_Right, &Chk_Case2_Right, &Chk_Case3_Right, &Chk_Case4_Right}, Lbl_Switch_SE_Right,
           Lbl_Clr_Cyl_Right, Lbl_Multiple_Right, Lbl_Half_Cylinder_Right,
           {&Case1SkipRight, &Case2SkipRight, &Case3SkipRight, &Case4SkipRight}, WizardRightDone, SaveRightSphere,
-          WizardSaveRightCylinder, SaveRightAxis};
+          WizardSaveRightCylinder, SaveRightAxis, SaveRightDone};
 }
 
 void Frm_Advisor::initializeComponent() {

@@ -192,7 +192,8 @@ void Frm_Advisor::restoreEye(bool left) {
     main.Cmd_LeftResetCutBack_Click();
   else
     main.Cmd_RightResetCutBack_Click();
-  if (main.Chk_AutoBypass.value() == 1) {
+  const bool bypass = main.Chk_AutoBypass.value() == 1;
+  if (bypass) {
     // Not from the autorefractor: the texts saved when the wizard opened.
     e.sphere.setText(e.saveSphere);
     e.cylinder.setText(e.saveCylinder);
@@ -204,6 +205,10 @@ void Frm_Advisor::restoreEye(bool left) {
   }
   main.Cmd_Search_Click();
   copyMainEye(left);
+  // Writing the saved texts back is no adjustment of the eye: it is as it
+  // was at the opening, adjusted then or not (otherwise the pick list would
+  // report an adjustment from an unrelated captured reading).
+  if (bypass) e.done = e.saveDone;
 }
 
 void Frm_Advisor::Cmd_RestoreLeft_Click() { restoreEye(true); }

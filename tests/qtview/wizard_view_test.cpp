@@ -93,6 +93,27 @@ TEST_P(WizardViewTest, ShowsTheSpanishCaptions) {
   st.Frm_Advisor.Form_Activate();
   EXPECT_TRUE(st.Frm_Advisor.Chk_Case4_Left.visible());
   save("wizard_spanish.png");
+  st.Frm_Advisor.Cmd_Help.userClick();
+  save("wizard_spanish_help.png");
+}
+
+// During practice play, with a left eye that has no cylinder (the hint to
+// add a small one shows) and a right eye offered cases 1 and 2.
+TEST_P(WizardViewTest, ShowsThePracticeRowAndTheCylinderHint) {
+  if (!GetParam()) return;
+  Frm_Sightbin& sb = st.Frm_Sightbin;
+  Frm_Advisor& wizard = st.Frm_Advisor;
+  sb.Txt_Cylinder_Left.setText("");
+  sb.Txt_Axis_Left.setText("");
+  sb.Txt_Cylinder_Right.setText("-0.75");
+  for (Control* c : std::initializer_list<Control*>{&wizard.Lbl_PracticePlay, &wizard.Img_Backwards,
+                                                    &wizard.Txt_Play_Person_Nr, &wizard.Img_Forward})
+    c->setVisible(true);
+  wizard.Txt_Play_Person_Nr.setText("12");
+  wizard.Form_Activate();
+  EXPECT_TRUE(wizard.Lbl_LeftAddCyl.visible());
+  EXPECT_TRUE(wizard.Chk_Case2_Right.visible());
+  save("wizard_practice.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EyeOrders, WizardViewTest, ::testing::Bool());

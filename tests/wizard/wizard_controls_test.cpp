@@ -163,6 +163,26 @@ TEST_F(WizardControls, RestoreBringsBackTheReadingOrTheTextsSavedAtOpening) {
   EXPECT_EQ(wizard.SaveLeftSphere, "-3.00");
 }
 
+TEST_F(WizardControls, ARestoreToTheOpeningTextsBringsBackTheAdjustedMarkOfTheOpening) {
+  // Not from the autorefractor, with an unrelated reading in the capture
+  // window: the restored eye is adjusted exactly when it was at the opening.
+  captured(true, "-5.00", "-2.00", "170");
+  main.Chk_AutoBypass.setValue(1);
+  for (bool adjustedAtOpening : {false, true}) {
+    SCOPED_TRACE(adjustedAtOpening ? "adjusted at the opening" : "not adjusted at the opening");
+    prescribe(true, "-3.00", "-1.25", "10");
+    wizard.WizardLeftDone = adjustedAtOpening;
+    openWizard([&] {
+      wizard.Cmd_CylinderLeftUp.userClick();
+      ASSERT_TRUE(wizard.WizardLeftDone);
+      wizard.Cmd_RestoreLeft.userClick();
+      EXPECT_EQ(main.Txt_Cylinder_Left.text(), "-1.25");
+      EXPECT_EQ(wizard.WizardLeftDone, adjustedAtOpening);
+    });
+    EXPECT_EQ(wizard.WizardLeftDone, adjustedAtOpening);
+  }
+}
+
 TEST_F(WizardControls, ThePracticeArrowsRunTheMainWindowsAndRebuildTheWizard) {
   prescribe(true, "-1.00", "", "");
   // The main window's arrow loads the next practice person.
