@@ -176,7 +176,7 @@ void Frm_Autorefractor::designLayout() {
   Lbl_ErrorStatus.move(5040, 915, 2295, 1815);
   Lbl_ErrorStatus.setCaption(kAcceptedCaption);
   Lbl_ErrorStatus.setFont(boldFont(18));
-  Lbl_ErrorStatus.setWordWrap(true);
+  okLayout();
   Lbl_ErrorStatus.setBackColor(kCyan);
   Lbl_ErrorStatus.setVisible(false);
 
@@ -246,7 +246,16 @@ void Frm_Autorefractor::designLayout() {
 
 // ======================================================== status label
 
+// The OK after its leading blanks stays on one line against the right edge,
+// whatever the width of a blank in the font; the longer rejected caption
+// wraps inside the label.
+void Frm_Autorefractor::okLayout() {
+  Lbl_ErrorStatus.setWordWrap(false);
+  Lbl_ErrorStatus.setAlignment(1);
+}
+
 void Frm_Autorefractor::showAccepted() {
+  okLayout();
   Lbl_ErrorStatus.setBackColor(kCyan);
   Lbl_ErrorStatus.setBorderStyle(0);
   Lbl_ErrorStatus.setForeColor(kBlack);
@@ -255,6 +264,8 @@ void Frm_Autorefractor::showAccepted() {
 }
 
 void Frm_Autorefractor::showRejected() {
+  Lbl_ErrorStatus.setWordWrap(true);
+  Lbl_ErrorStatus.setAlignment(0);
   Lbl_ErrorStatus.setBackColor(kWhite);
   Lbl_ErrorStatus.setBorderStyle(1);
   Lbl_ErrorStatus.setForeColor(kRed);
@@ -328,6 +339,7 @@ void Frm_Autorefractor::Cmd_AutoSearch_Click() {
 
 void Frm_Autorefractor::Cmd_HideAutorefractorDataCaptureForm_Click() {
   setHeight(kHiddenHeight);
+  okLayout();
   Lbl_ErrorStatus.setVisible(true);
   Lbl_ErrorStatus.setForeColor(kBlack);
   Lbl_ErrorStatus.setCaption(kAcceptedCaption);
@@ -362,18 +374,25 @@ void Frm_Sightbin::Mark_Incoming() {
   capture.Lbl_AutoIncoming.setVisible(true);
   capture.Lbl_AutoIncoming.setCaption(t(97));
   // Left eye, then right eye.
-  capture.Frm_LettEyeAuto(0).setCaption(t(89));
-  capture.Lbl_AutoSphere(0).setCaption(t(90));
-  capture.Lbl_AutoCylinder(0).setCaption(t(91));
-  capture.Lbl_AutoAxis(0).setCaption(t(92));
-  capture.Lbl_LeftConfidenceValue.setCaption(t(93));
-  capture.Cmd_AutoClearLeft.setCaption(t(94));
-  capture.Frm_RightEyeAuto(1).setCaption(t(95));
-  capture.Lbl_AutoSphere(1).setCaption(t(90));
-  capture.Lbl_AutoCylinder(1).setCaption(t(91));
-  capture.Lbl_AutoAxis(1).setCaption(t(92));
-  capture.Lbl_RightConfidenceValue.setCaption(t(93));
-  capture.Cmd_AutoClearRight.setCaption(t(96));
+  struct Eye {
+    Frame& frame;
+    int frameText;
+    Label& confidence;
+    CommandButton& clear;
+    int clearText;
+  };
+  const Eye eyes[2] = {{capture.Frm_LettEyeAuto(0), 89, capture.Lbl_LeftConfidenceValue, capture.Cmd_AutoClearLeft, 94},
+                       {capture.Frm_RightEyeAuto(1), 95, capture.Lbl_RightConfidenceValue, capture.Cmd_AutoClearRight,
+                        96}};
+  for (int i = 0; i <= 1; ++i) {
+    const Eye& e = eyes[i];
+    e.frame.setCaption(t(e.frameText));
+    capture.Lbl_AutoSphere(i).setCaption(t(90));
+    capture.Lbl_AutoCylinder(i).setCaption(t(91));
+    capture.Lbl_AutoAxis(i).setCaption(t(92));
+    e.confidence.setCaption(t(93));
+    e.clear.setCaption(t(e.clearText));
+  }
   capture.Cmd_AutoClearAll.setCaption(t(99));
   capture.Cmd_AutoSearch.setCaption(t(100));
   capture.Chk_AutoEnableAutoSearch.setCaption(t(101));

@@ -105,6 +105,7 @@ class Frm_Autorefractor : public Form {
 
  private:
   void designLayout();
+  void okLayout();
   // Wires the confidence boxes (frm_autorefractor_confidence.cpp).
   void wireConfidence();
   void Cmd_AutoClearAll_Click();
@@ -113,6 +114,8 @@ class Frm_Autorefractor : public Form {
   void Txt_AutoSphere_DblClick(int Index);
   void Txt_AutoReading_Change();
   void Tmr_Delay_Timer();
+  // Removes a processed message from the front of the buffer.
+  void dropProcessed(std::size_t processed);
   Station& station_;
   // What the decoders keep between messages (autorefractor/model_messages.cpp).
   DecoderMemory decoderMemory_;

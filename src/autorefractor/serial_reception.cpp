@@ -3,6 +3,7 @@
 // turning a complete message into the patient's prescription (decode, check
 // both eyes, hand over to the entry panel, count down to the automatic
 // search, log the reading).
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,11 +22,13 @@ namespace {
 constexpr const char* kHandyRef = "MARCONIDEK HANDYREF";
 constexpr char kEot = 4;
 
-// Every keyword a message is processed for, in the order they are compared.
+// Every keyword a message is processed for, in the order they are compared;
+// each but "NONE" has its decoder (model_messages.cpp).
 constexpr std::array<const char*, 13> kDispatchOrder = {
-    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",  "BURTON VELO 20-10",   "SHIN NIPPON 8001",
-    "REICHERT RK600",       "HUMPHREY 597",         "WELCHALLYN SURESIGHT", "MARCONIDEK ARK-20/30",
-    "MARCONIDEK HANDYREF", "TOPCON KR-3000-7000", "CANON RK-2",       "NONE"};
+    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",     "BURTON VELO 20-10",
+    "SHIN NIPPON 8001",     "REICHERT RK600",       "HUMPHREY 597",        "WELCHALLYN SURESIGHT",
+    "MARCONIDEK ARK-20/30", "MARCONIDEK HANDYREF",  "TOPCON KR-3000-7000", "CANON RK-2",
+    "NONE"};
 
 bool dispatched(const std::string& keyword) {
   for (const char* k : kDispatchOrder)
@@ -106,12 +109,22 @@ void Frm_Autorefractor::Tmr_CountDataFlow_Timer() {
 
 // ======================================================== one complete message
 
+void Frm_Autorefractor::dropProcessed(std::size_t processed) {
+  buffer.erase(0, std::min(processed, buffer.size()));
+  LastBufferSize = static_cast<std::int32_t>(buffer.size());
+  LastLookSize = 0;
+}
+
 void Frm_Autorefractor::AutoProcessBuffer() {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   EntryError = false;
   Lbl_AutoIncoming.setVisible(false);
   main.RefreshList = true;
 
+  // What has arrived so far is this message. The hand-over can let events
+  // run (a search started by a changed option); bytes of the next message
+  // received meanwhile stay for the next looks.
+  const std::size_t processed = buffer.size();
   const std::string keyword = main.AutoRefractorType;
   if (!dispatched(keyword)) {
     // Only an options file written with a model this program does not know
@@ -148,9 +161,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
       // A reply the device waits for before it goes on, or a message without
       // a reading: it ends here, and the last reading is not handed over again.
       if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
-      buffer.clear();
-      LastBufferSize = 0;
-      LastLookSize = 0;
+      dropProcessed(processed);
       return;
     }
   }
@@ -170,36 +181,40 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     showAccepted();
 
   if (!EntryError) {
-    // The axis 180 is the same meridian as 0, which the entry panel uses.
-    auto axisOf = [this](int i) -> const std::string& {
-      if (val(Txt_AutoAxis(i).text()) == 180) Txt_AutoAxis(i).setText("0");
-      return Txt_AutoAxis(i).text();
+    // Each eye in turn, left first, into the entry panel.
+    struct Eye {
+      void (Frm_Sightbin::*resetCutBack)();
+      TextBox &sphere, &cylinder, &axis, &confidence;
+      void (Frm_Sightbin::*sphereChange)();
+      void (Frm_Sightbin::*cylinderChange)();
+      void (Frm_Sightbin::*axisChange)();
     };
-    main.Cmd_LeftResetCutBack_Click();
-    main.Txt_Sphere_Left.setText(Txt_AutoSphere(0).text());
-    main.Txt_Cylinder_Left.setText(Txt_AutoCylinder(0).text());
-    main.Txt_Axis_Left.setText(axisOf(0));
-    main.Txt_LeftConfidenceValue.setText("10");
-    // Again by hand: a box that already held the text ran nothing.
-    main.Txt_Sphere_Left_Change();
-    main.Txt_Cylinder_Left_Change();
-    main.Txt_axis_left_Change();
-
-    main.Cmd_RightResetCutBack_Click();
-    main.Txt_Sphere_Right.setText(Txt_AutoSphere(1).text());
-    main.Txt_Cylinder_Right.setText(Txt_AutoCylinder(1).text());
-    main.Txt_Axis_Right.setText(axisOf(1));
-    main.Txt_RightConfidenceValue.setText("10");
-    main.Txt_Sphere_Right_Change();
-    main.Txt_Cylinder_Right_Change();
-    main.Txt_Axis_Right_Change();
+    const Eye eyes[2] = {
+        {&Frm_Sightbin::Cmd_LeftResetCutBack_Click, main.Txt_Sphere_Left, main.Txt_Cylinder_Left, main.Txt_Axis_Left,
+         main.Txt_LeftConfidenceValue, &Frm_Sightbin::Txt_Sphere_Left_Change, &Frm_Sightbin::Txt_Cylinder_Left_Change,
+         &Frm_Sightbin::Txt_axis_left_Change},
+        {&Frm_Sightbin::Cmd_RightResetCutBack_Click, main.Txt_Sphere_Right, main.Txt_Cylinder_Right,
+         main.Txt_Axis_Right, main.Txt_RightConfidenceValue, &Frm_Sightbin::Txt_Sphere_Right_Change,
+         &Frm_Sightbin::Txt_Cylinder_Right_Change, &Frm_Sightbin::Txt_Axis_Right_Change}};
+    for (int i = 0; i <= 1; ++i) {
+      const Eye& e = eyes[i];
+      (main.*e.resetCutBack)();
+      e.sphere.setText(Txt_AutoSphere(i).text());
+      e.cylinder.setText(Txt_AutoCylinder(i).text());
+      // The axis 180 is the same meridian as 0, which the entry panel uses.
+      if (val(Txt_AutoAxis(i).text()) == 180) Txt_AutoAxis(i).setText("0");
+      e.axis.setText(Txt_AutoAxis(i).text());
+      e.confidence.setText("10");
+      // Again by hand: a box that already held the text ran nothing.
+      (main.*e.sphereChange)();
+      (main.*e.cylinderChange)();
+      (main.*e.axisChange)();
+    }
 
     if (val(main.Txt_Age.text()) != 0) main.Cmd_SetAdd_Click();
   }
 
-  buffer.clear();
-  LastBufferSize = 0;
-  LastLookSize = 0;
+  dropProcessed(processed);
 
   if (EntryError) return;
   if (Chk_AutoEnableAutoSearch.value() == 1 && Lbl_ErrorStatus.caption().find("OK") != std::string::npos)

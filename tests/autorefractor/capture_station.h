@@ -10,6 +10,37 @@
 
 namespace lv::test {
 
+// The capture boxes as a decoded message leaves them: sphere, cylinder and
+// axis of the left eye, then of the right eye.
+inline void setCaptureBoxes(Frm_Autorefractor& capture, const std::vector<std::string>& left,
+                            const std::vector<std::string>& right) {
+  for (int i = 0; i <= 1; ++i) {
+    const std::vector<std::string>& eye = i == 0 ? left : right;
+    capture.Txt_AutoSphere(i).setText(eye[0]);
+    capture.Txt_AutoCylinder(i).setText(eye[1]);
+    capture.Txt_AutoAxis(i).setText(eye[2]);
+  }
+}
+
+// The options of a station with capture on and this model; automatic search
+// when read, the confidence display and the language as asked.
+inline std::vector<std::string> captureOptions(const std::string& model, bool autoSearch = false,
+                                               bool confidence = false, int language = 1) {
+  auto f = designOptionsFields();
+  f[6] = "YES";  // autorefractor capture enabled
+  f[7] = model;
+  f[36] = confidence ? "YES" : "NO";
+  f[37] = autoSearch ? "YES" : "NO";
+  f[56] = std::to_string(language);
+  return f;
+}
+
+// Starts a station of its own with those options; false when it ended.
+inline bool startCapture(OptionsStation& s, const std::string& model, bool autoSearch = false) {
+  s.writeOptions(captureOptions(model, autoSearch));
+  return s.start();
+}
+
 class CaptureStation : public ::testing::Test, public OptionsStation {
  protected:
   Frm_Autorefractor& capture = st.Frm_Autorefractor;
@@ -18,13 +49,8 @@ class CaptureStation : public ::testing::Test, public OptionsStation {
   int searches = 0;
 
   // Starts the station with this model; automatic search when read on or off.
-  void startWith(const std::string& model, bool autoSearch = false, bool confidence = false) {
-    auto f = designOptionsFields();
-    f[6] = "YES";  // autorefractor capture enabled
-    f[7] = model;
-    f[36] = confidence ? "YES" : "NO";
-    f[37] = autoSearch ? "YES" : "NO";
-    writeOptions(f);
+  void startWith(const std::string& model, bool autoSearch = false, bool confidence = false, int language = 1) {
+    writeOptions(captureOptions(model, autoSearch, confidence, language));
     ASSERT_TRUE(start());
     // Every search ends by showing its count after "Found:".
     const std::string found = text(26);
@@ -44,14 +70,8 @@ class CaptureStation : public ::testing::Test, public OptionsStation {
   }
   void ticks(int n) { p.advance(200 * static_cast<std::int64_t>(n)); }
 
-  // The capture boxes as a decoded message leaves them.
   void setBoxes(const std::vector<std::string>& left, const std::vector<std::string>& right) {
-    capture.Txt_AutoSphere(0).setText(left[0]);
-    capture.Txt_AutoCylinder(0).setText(left[1]);
-    capture.Txt_AutoAxis(0).setText(left[2]);
-    capture.Txt_AutoSphere(1).setText(right[0]);
-    capture.Txt_AutoCylinder(1).setText(right[1]);
-    capture.Txt_AutoAxis(1).setText(right[2]);
+    setCaptureBoxes(capture, left, right);
   }
   std::vector<std::string> mainLeft() const {
     return {main.Txt_Sphere_Left.text(), main.Txt_Cylinder_Left.text(), main.Txt_Axis_Left.text()};

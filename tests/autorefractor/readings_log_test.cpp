@@ -118,9 +118,7 @@ class NetworkReadingsLogTest : public CaptureStation {
  protected:
   std::string share() const { return p.root() + "/share"; }
   void startWithShare(bool enabled) {
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
+    auto f = captureOptions("NONE");
     f[44] = enabled ? "YES" : "NO";
     f[45] = share();
     writeOptions(f);

@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "platform/linux_serial_port.h"
 #include "startup/options_test_support.h"
+#include "capture_station.h"
 
 namespace lv::test {
 namespace {
@@ -54,9 +55,7 @@ class SerialPtyCaptureTest : public ::testing::Test {
   }
 
   void startWith(const std::string& model) {
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = model;  // port field " 0": the port's own number, 1
+    const auto f = captureOptions(model);  // port field " 0": the port's own number, 1
     std::string line;
     for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
     writeFile(headless.allUsersDir() + "/Application Data/Specvault/Eyestock-Options.txt", line + "\r\n");
@@ -117,15 +116,6 @@ TEST_F(SerialPtyCaptureTest, AReadingFromTheDeviceReachesTheEntryPanel) {
   put(53, "-00.75");
   put(61, "085");
   message += "\r\n";
-  // Until the model's layout is read, the boxes are checked as they stand;
-  // these are the texts that layout gives.
-  capture.Txt_AutoSphere(1).setText("-01.25");
-  capture.Txt_AutoCylinder(1).setText("-00.50");
-  capture.Txt_AutoAxis(1).setText("090");
-  capture.Txt_AutoSphere(0).setText("-01.00");
-  capture.Txt_AutoCylinder(0).setText("-00.75");
-  capture.Txt_AutoAxis(0).setText("085");
-
   deviceSends(message.substr(0, 30));
   EXPECT_TRUE(capture.visible());
   deviceSends(message.substr(30));
@@ -136,6 +126,9 @@ TEST_F(SerialPtyCaptureTest, AReadingFromTheDeviceReachesTheEntryPanel) {
   headless.advance(4200);
   EXPECT_TRUE(capture.buffer.empty());
   EXPECT_FALSE(capture.EntryError);
+  EXPECT_EQ(capture.Txt_AutoSphere(1).text(), "-01.25");
+  EXPECT_EQ(capture.Txt_AutoAxis(0).text(), "085");
+  EXPECT_EQ(capture.Txt_AutoReading.text(), "007");
   EXPECT_EQ(main.Txt_Sphere_Right.text(), "-01.25");
   EXPECT_EQ(main.Txt_Cylinder_Right.text(), "-00.50");
   EXPECT_EQ(main.Txt_Axis_Right.text(), "090");

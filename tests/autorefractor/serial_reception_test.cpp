@@ -47,8 +47,9 @@ TEST_F(ReceptionTest, QuietPeriodsFollowTheModelTable) {
 TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   startWith("NIKON RETINOMAX");
   main.Chk_AutoBypass.setValue(1);
-  // The boxes as the fixed-column layout reads the message below.
-  setBoxes({"-01.00", "-00.75", "085"}, {"-01.25", "-00.50", "090"});
+  wizard.Opt_Left2.setValue(true);
+  wizard.Opt_Right3.setValue(true);
+  capture.showRejected();
   syncToLook();
   port.arriveNow(fixedColumnMessage("-01.25", "-00.50", "090", "007", "-01.00", "-00.75", "085"));
 
@@ -62,6 +63,10 @@ TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   EXPECT_TRUE(capture.Lbl_AutoIncoming.visible());
   EXPECT_EQ(capture.Lbl_AutoIncoming.caption(), "Incoming Data...");
   EXPECT_EQ(main.Chk_AutoBypass.value(), 0);
+  EXPECT_FALSE(capture.Lbl_ErrorStatus.visible());
+  // A new reading starts the wizard's tolerances afresh.
+  EXPECT_TRUE(wizard.Opt_Left1.value());
+  EXPECT_TRUE(wizard.Opt_Right1.value());
   EXPECT_FALSE(capture.buffer.empty());
   EXPECT_EQ(capture.LastLookSize, capture.LastBufferSize);
   EXPECT_NE(mainLeft()[0], "-01.00");
@@ -77,6 +82,9 @@ TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
   EXPECT_EQ(capture.Lbl_ErrorStatus.backColor(), kCyan);
   EXPECT_EQ(capture.Lbl_ErrorStatus.foreColor(), kBlack);
   EXPECT_EQ(capture.Lbl_ErrorStatus.borderStyle(), 0);
+  EXPECT_EQ(capture.Txt_AutoSphere(1).text(), "-01.25");
+  EXPECT_EQ(capture.Txt_AutoReading.text(), "007");
+  EXPECT_EQ(main.Txt_ReadingNr.text(), "007");
   EXPECT_EQ(mainLeft(), (std::vector<std::string>{"-01.00", "-00.75", "085"}));
   EXPECT_EQ(mainRight(), (std::vector<std::string>{"-01.25", "-00.50", "090"}));
   EXPECT_DOUBLE_EQ(num(main.LeftSphereRead), -1.0);
@@ -101,11 +109,7 @@ TEST_F(ReceptionTest, APauseSplitsAMessageOnlyWhereTheQuietPeriodIsShort) {
                         {"REICHERT RK600", 4000, false}};
   for (const Case& c : cases) {
     OptionsStation fresh;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = c.keyword;
-    fresh.writeOptions(f);
-    ASSERT_TRUE(fresh.start()) << c.keyword;
+    ASSERT_TRUE(startCapture(fresh, c.keyword)) << c.keyword;
     Frm_Autorefractor& cap = fresh.st.Frm_Autorefractor;
     // Just after a look.
     do fresh.p.advance(200);
@@ -178,12 +182,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
   };
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    f[37] = "YES";  // automatic search when read
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, "NONE", /*autoSearch=*/true));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     Frm_Sightbin& m = s.main;
     // The previous patient's prescription in the entry panel.
@@ -193,12 +192,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
     const std::string logPath = s.p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt";
     const std::string logBefore = readFile(logPath);
 
-    cap.Txt_AutoSphere(0).setText(c.left[0]);
-    cap.Txt_AutoCylinder(0).setText(c.left[1]);
-    cap.Txt_AutoAxis(0).setText(c.left[2]);
-    cap.Txt_AutoSphere(1).setText(c.right[0]);
-    cap.Txt_AutoCylinder(1).setText(c.right[1]);
-    cap.Txt_AutoAxis(1).setText(c.right[2]);
+    setCaptureBoxes(cap, c.left, c.right);
     s.p.fakeSerial().arriveNow("reading\r\n");
     s.p.advance(6000);
 
@@ -230,20 +224,11 @@ TEST_F(ReceptionTest, TheAddIsSetFromTheAgeOnlyWhenAnAgeIsEntered) {
   const Case cases[] = {{"", "1.75"}, {"0", "1.75"}, {"60", "3.00"}};
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     s.main.Txt_Age.setText(c.age);
     s.main.Txt_LeftAdd.setText("1.75");
-    cap.Txt_AutoSphere(0).setText("-1.00");
-    cap.Txt_AutoCylinder(0).setText("-0.50");
-    cap.Txt_AutoAxis(0).setText("90");
-    cap.Txt_AutoSphere(1).setText("-1.00");
-    cap.Txt_AutoCylinder(1).setText("-0.50");
-    cap.Txt_AutoAxis(1).setText("90");
+    setCaptureBoxes(cap, {"-1.00", "-0.50", "90"}, {"-1.00", "-0.50", "90"});
     s.p.fakeSerial().arriveNow("x");
     s.p.advance(6000);
     ASSERT_EQ(s.main.Txt_Sphere_Left.text(), "-1.00") << c.age;
@@ -271,6 +256,31 @@ TEST_F(ReceptionTest, NoneRevalidatesTheBoxesAsTheyStand) {
   EXPECT_TRUE(capture.EntryError);
   EXPECT_EQ(capture.Lbl_ErrorStatus.caption(), "ENTRY ERROR! HIDE && RETRY.");
   EXPECT_EQ(logLines().size(), 1u);
+}
+
+TEST_F(ReceptionTest, BytesThatArriveWhileAReadingIsHandedOverWaitForTheNextLooks) {
+  startWith("NONE");
+  setBoxes({"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"});
+  // The hand-over can let events run (a search set off by an option); the
+  // device's next reading starts arriving then.
+  bool sent = false;
+  auto axisChanged = main.Txt_Axis_Right.onChange;
+  main.Txt_Axis_Right.onChange = [&] {
+    axisChanged();
+    if (!sent) port.arriveNow("NEXT READING");
+    sent = true;
+  };
+  port.arriveNow("FIRST READING\r\n");
+  ticks(20);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(main.Txt_Axis_Right.text(), "80");
+  EXPECT_EQ(capture.buffer, "NEXT READING");
+  EXPECT_EQ(capture.LastBufferSize, 12);
+  EXPECT_EQ(logLines().size(), 1u);
+  // It is completed and processed like any message.
+  ticks(20);
+  EXPECT_TRUE(capture.buffer.empty());
+  EXPECT_EQ(logLines().size(), 2u);
 }
 
 TEST_F(ReceptionTest, AKeywordOutsideTheTableEndsTheProgram) {
@@ -319,11 +329,7 @@ TEST_F(ReceptionTest, AnEndOfTransmissionIsClosedWithALineEndOnlyForTheHandyRef)
                         {"NONE", "DRM\x04", false}};
   for (const Case& c : cases) {
     OptionsStation s;
-    auto f = designOptionsFields();
-    f[6] = "YES";
-    f[7] = c.keyword;
-    s.writeOptions(f);
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(startCapture(s, c.keyword)) << c.keyword;
     s.main.RecEotFlag = False;
     // The HandyRef's start-up exchange may leave the port closed.
     s.p.fakeSerial().setPortOpen(true);

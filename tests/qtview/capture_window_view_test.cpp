@@ -11,7 +11,7 @@
 
 #include "qtview/form_window.h"
 #include "qtview/qt_event_loop.h"
-#include "startup/options_test_support.h"
+#include "autorefractor/capture_station.h"
 #include "view_test_support.h"
 
 namespace lv::qt {
@@ -24,24 +24,13 @@ class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
     QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
   }
   void startWith(bool spanish) {
-    auto f = test::designOptionsFields();
-    f[6] = "YES";
-    f[7] = "NONE";
-    f[36] = "YES";  // confidence display
-    f[37] = "YES";  // automatic search when read
-    if (spanish) f[56] = "2";
-    writeOptions(f);
+    writeOptions(test::captureOptions("NONE", /*autoSearch=*/true, /*confidence=*/true, spanish ? 2 : 1));
     ASSERT_TRUE(start());
   }
   // A message arrives and is checked with the capture boxes as given.
   void receive(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     Frm_Autorefractor& c = st.Frm_Autorefractor;
-    c.Txt_AutoSphere(0).setText(left[0]);
-    c.Txt_AutoCylinder(0).setText(left[1]);
-    c.Txt_AutoAxis(0).setText(left[2]);
-    c.Txt_AutoSphere(1).setText(right[0]);
-    c.Txt_AutoCylinder(1).setText(right[1]);
-    c.Txt_AutoAxis(1).setText(right[2]);
+    test::setCaptureBoxes(c, left, right);
     p.fakeSerial().arriveNow("reading\r\n");
     p.advance(4400);
     ASSERT_TRUE(c.buffer.empty());
@@ -50,7 +39,7 @@ class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
     window = std::make_unique<FormWindow>(loop, st.Frm_Autorefractor);
     window->show();
     QApplication::processEvents();
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QString(LV_BINARY_DIR "/screenshots/") + file));
     return shot;
   }
