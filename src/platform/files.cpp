@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -133,9 +135,16 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
     }
     ::close(fd);
     bytes.resize(have);
-    unsigned char high = 0;
-    for (char c : bytes) high |= static_cast<unsigned char>(c);  // one pass the compiler vectorises
-    const bool ascii = high < 0x80;
+    // Eight bytes at a time: a file is ASCII when no byte has its top bit.
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      high |= word;
+    }
+    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+    const bool ascii = (high & 0x8080808080808080ull) == 0;
     file->text = ascii ? std::move(bytes) : cp1252ToUtf8(bytes);
   } else {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);

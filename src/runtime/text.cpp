@@ -250,6 +250,8 @@ namespace {
 
 // Nearest whole number, halves to the even neighbour.
 double roundHalfEven(double v) {
+  // Most values are whole already (bag numbers, axes, counts).
+  if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
   const double f = std::floor(v);
   const double diff = v - f;
   if (diff < 0.5) return f;
