@@ -1,6 +1,7 @@
 // The capture window in the Qt view (offscreen) after a reading came in,
 // saved as screenshots for people to look at: an accepted reading with the
-// confidence display in English, and a rejected one in Spanish.
+// confidence display in English, a rejected one in Spanish, and the whole
+// window as the training entry shows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -74,6 +75,21 @@ TEST_F(CaptureWindowView, RejectedReadingInSpanish) {
   main.Mark_Incoming();
   c.Lbl_AutoIncoming.setVisible(false);
   shoot("capture_window_rejected_es.png");
+  window.reset();
+}
+
+TEST_F(CaptureWindowView, TrainingEntryShowsTheDescriptionWhole) {
+  startWith(false);
+  Frm_Autorefractor& c = st.Frm_Autorefractor;
+  // What the training entry does before its modal showing.
+  main.Mark_Incoming();
+  c.setWindowHeight(8475);
+  ASSERT_TRUE(c.Lbl_Describe.visible());
+  QImage shot = shoot("capture_window_training.png");
+  // The description's yellow reaches neither the window's right nor its bottom edge.
+  const QRgb yellow = qRgb(255, 255, 0);
+  for (int y = 0; y < shot.height(); ++y) EXPECT_NE(shot.pixel(shot.width() - 1, y), yellow) << y;
+  for (int x = 0; x < shot.width(); ++x) EXPECT_NE(shot.pixel(x, shot.height() - 1), yellow) << x;
   window.reset();
 }
 
