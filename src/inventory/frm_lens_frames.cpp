@@ -184,6 +184,7 @@ void Frm_LensFrames::design() {
       "Grey: saved.   White: unlocked.   Yellow: changed, not yet saved.");
   Cmd_LensFrameHide.move(kRightLeft + kFrameWidth - 1560, 9180, 1560, 420);
   Cmd_LensFrameHide.setCaption("HIDE");
+  Cmd_LensFrameHide.setCancel(true);  // Escape hides the window, counts kept
 }
 
 // ======================================================== helpers

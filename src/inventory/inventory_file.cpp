@@ -6,7 +6,7 @@
 
 namespace lv {
 
-std::optional<std::int16_t> wholeField(const std::string& field) { return cint16(val(field)); }
+std::optional<std::int16_t> wholeField(std::string_view field) { return cint16(val(field)); }
 
 RejectsGender splitRejectsGender(std::int16_t v) {
   RejectsGender out;
@@ -19,10 +19,16 @@ RejectsGender splitRejectsGender(std::int16_t v) {
   return out;
 }
 
-InventoryRecord parseInventoryRecord(const std::array<std::string, InventoryRecord::kFields>& f) {
+InventoryRecord parseInventoryRecord(const std::array<std::string, InventoryRecord::kFields>& fields) {
+  std::array<std::string_view, InventoryRecord::kFields> views;
+  for (std::size_t i = 0; i < fields.size(); ++i) views[i] = fields[i];
+  return parseInventoryRecord(views);
+}
+
+InventoryRecord parseInventoryRecord(const std::array<std::string_view, InventoryRecord::kFields>& f) {
   InventoryRecord r;
-  const auto whole = [](const std::string& text) { return wholeField(text).value_or(0); };
-  const auto flag = [](const std::string& text) { return val(text) != 0; };
+  const auto whole = [](std::string_view text) { return wholeField(text).value_or(0); };
+  const auto flag = [](std::string_view text) { return val(text) != 0; };
   r.InventoryNr = whole(f[0]);
   r.InventorySphereLeft = val(f[1]);
   r.InventoryCylinderLeft = val(f[2]);
@@ -49,15 +55,14 @@ InventoryRecord parseInventoryRecord(const std::array<std::string, InventoryReco
   return r;
 }
 
-StockCountKind stockCountKind(const std::string& firstField) {
+StockCountKind stockCountKind(std::string_view firstField) {
   // Cheap rejection first: nearly every record of a file is a pair.
   if (firstField.empty() || (firstField[0] >= '0' && firstField[0] <= '9')) return StockCountKind::None;
-  const std::string k = upperCase(firstField);
-  if (k == "READING") return StockCountKind::Reading;
-  if (k == "LENS") return StockCountKind::Lens;
-  if (k == "LENSCHILD") return StockCountKind::LensChild;
-  if (k == "FRAMES") return StockCountKind::Frames;
-  if (k == "FRAMESCHILD") return StockCountKind::FramesChild;
+  if (isWordNoCase(firstField, "READING")) return StockCountKind::Reading;
+  if (isWordNoCase(firstField, "LENS")) return StockCountKind::Lens;
+  if (isWordNoCase(firstField, "LENSCHILD")) return StockCountKind::LensChild;
+  if (isWordNoCase(firstField, "FRAMES")) return StockCountKind::Frames;
+  if (isWordNoCase(firstField, "FRAMESCHILD")) return StockCountKind::FramesChild;
   return StockCountKind::None;
 }
 
@@ -125,6 +130,13 @@ std::optional<int> frameBox(StockCountKind kind, const std::string& size) {
 }
 
 std::string countText(const std::string& count) { return formatText(count, "000"); }
+
+StockCountTarget locateStockCount(StockCountKind kind, const std::string_view* values) {
+  // Count records are few: their values are copied for the text helpers.
+  std::string copies[3];
+  for (int i = 0; i < stockCountValueFields(kind); ++i) copies[i] = values[i];
+  return locateStockCount(kind, copies);
+}
 
 StockCountTarget locateStockCount(StockCountKind kind, const std::string* values) {
   StockCountTarget t;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lv {
 
@@ -30,10 +31,11 @@ struct InventoryRecord {
 
 // A whole number read from a field: its leading number rounded halves to
 // even; empty when it does not fit in 16 bits (the entry then stays 0).
-std::optional<std::int16_t> wholeField(const std::string& field);
+std::optional<std::int16_t> wholeField(std::string_view field);
 
 // Fields 2-19 of a pair (index 0 holds field 1, the bag number). A value that
 // does not fit its entry leaves the entry 0.
+InventoryRecord parseInventoryRecord(const std::array<std::string_view, InventoryRecord::kFields>& fields);
 InventoryRecord parseInventoryRecord(const std::array<std::string, InventoryRecord::kFields>& fields);
 
 // Field 16: ten times the reject count plus the gender code.
@@ -49,7 +51,7 @@ enum class StockCountKind { None, Reading, Lens, LensChild, Frames, FramesChild 
 
 // The kind a record's first field begins (compared in upper case); None for
 // any other text, which begins a pair or a journal record.
-StockCountKind stockCountKind(const std::string& firstField);
+StockCountKind stockCountKind(std::string_view firstField);
 // The fields after the kind: power/size and count, or sphere, cylinder and count.
 int stockCountValueFields(StockCountKind kind);
 
@@ -90,5 +92,6 @@ struct StockCountTarget {
 inline constexpr double kCountRecordLimit = 32767;
 // values: the record's fields after the kind (stockCountValueFields of them).
 StockCountTarget locateStockCount(StockCountKind kind, const std::string* values);
+StockCountTarget locateStockCount(StockCountKind kind, const std::string_view* values);
 
 }  // namespace lv

@@ -75,7 +75,8 @@ void Frm_Sightbin::Get_Readings() {
   std::vector<int> damaged;
   LineReader lines(text);
   TextLine line;
-  std::array<std::string, InventoryRecord::kFields> fields;
+  std::array<std::string_view, InventoryRecord::kFields> fields;
+  std::vector<std::string_view> f;
   for (int k = 1; lines.next(line);) {
     if (isBlankLine(line.text)) continue;
     const std::string_view body = withoutLeadingNuls(line.text);
@@ -83,7 +84,7 @@ void Frm_Sightbin::Get_Readings() {
       damaged.push_back(line.number);
       continue;
     }
-    const std::vector<std::string> f = splitFields(body);
+    splitFieldViews(body, f);
     const StockCountKind kind = stockCountKind(f[0]);
     CountRecordPosition[k] = kind != StockCountKind::None;
     if (kind != StockCountKind::None) {
@@ -105,7 +106,7 @@ void Frm_Sightbin::Get_Readings() {
       // The last line may lack its final fields: they read empty, and so do
       // those of any other short line.
       if (f.size() != InventoryRecord::kFields && line.ended) damaged.push_back(line.number);
-      for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = i < f.size() ? f[i] : std::string();
+      for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = i < f.size() ? f[i] : std::string_view();
       const std::int16_t bag = wholeField(fields[0]).value_or(0);
       InventoryNr[k] = bag;
       if (highestAllowed < bag) break;  // this pair and the rest of the file stay unread

@@ -55,7 +55,8 @@ namespace {
 
 // A saved prescription as the unmatched table tells it apart from others:
 // the ten field texts of its record.
-std::string measurementKey(const std::vector<std::string>& f) {
+template <typename Field>
+std::string measurementKey(const std::vector<Field>& f) {
   std::string key;
   for (std::size_t i = 1; i < f.size(); ++i) {
     key += f[i];
@@ -375,8 +376,10 @@ constexpr LineOutcome kDamaged{false, 0};
 // this station's saves (with the network journal on or off), the network
 // journal every station's, the outbox this station's still on the way; so
 // the table gets what any one of them holds, counted once.
-LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f,
-                             std::map<std::string, int>& seenHere) {
+// A line's fields: views into the journal's text.
+using Fields = std::vector<std::string_view>;
+
+LineOutcome applyMeasurement(Frm_Sightbin& sb, const Fields& f, std::map<std::string, int>& seenHere) {
   if (f.size() != 11) return kDamaged;
   const std::string key = measurementKey(f);
   const int occurrence = ++seenHere[key];
@@ -400,7 +403,7 @@ LineOutcome applyMeasurement(Frm_Sightbin& sb, const std::vector<std::string>& f
 }
 
 // A give-out, return or reject: the pair's position, its state and person.
-LineOutcome applyAddRemove(Frm_Sightbin& sb, const std::vector<std::string>& f) {
+LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f) {
   const double value = val(f[0]);
   const auto position = cint16(value);
   if (f.size() != 13) return kDamaged;
@@ -409,25 +412,25 @@ LineOutcome applyAddRemove(Frm_Sightbin& sb, const std::vector<std::string>& f) 
   if (*position > kMaxInventory) return {false, journal_error::PositionBeyondTable};
   const auto person = clng(val(f[2]));
   if (!person) return {false, journal_error::Overflow};
-  const std::string state = upperCase(f[1]);
+  // The state in any case, compared without an upper-cased copy.
+  const bool given = isWordNoCase(f[1], "TRUE"), returned = isWordNoCase(f[1], "FALSE");
   std::optional<std::int16_t> rejects;
-  if (state != "TRUE" && state != "FALSE") {
+  if (!given && !returned) {
     rejects = cint16(std::fabs(val(f[1])));
     if (!rejects) return {false, journal_error::Overflow};
   }
   const int p = *position;
   sb.InventoryPersonNr[p] = *person;
-  if (state == "TRUE")
+  if (given)
     sb.InventoryGivenOut[p] = true;
-  else if (state == "FALSE")
+  else if (returned)
     sb.InventoryGivenOut[p] = false;
   else
     sb.InventoryRejects[p] = *rejects;
   return kApplied;
 }
 
-LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f,
-                             std::map<std::string, int>& measurementsHere) {
+LineOutcome applyJournalLine(Frm_Sightbin& sb, const Fields& f, std::map<std::string, int>& measurementsHere) {
   const StockCountKind countKind = stockCountKind(f[0]);
   if (countKind != StockCountKind::None) {
     if (static_cast<int>(f.size()) != 1 + stockCountValueFields(countKind)) return kDamaged;
@@ -436,7 +439,7 @@ LineOutcome applyJournalLine(Frm_Sightbin& sb, const std::vector<std::string>& f
     writeStockCount(sb, target);
     return kApplied;
   }
-  if (upperCase(f[0]) == "MEASUREMENT") return applyMeasurement(sb, f, measurementsHere);
+  if (isWordNoCase(f[0], "MEASUREMENT")) return applyMeasurement(sb, f, measurementsHere);
   return applyAddRemove(sb, f);
 }
 
@@ -479,6 +482,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
   std::map<std::string, int> measurementsHere;
   LineReader lines(text);
   TextLine line;
+  Fields f;
   bool first = true;
   while (lines.next(line)) {
     // A last line without its line end is an append still being written
@@ -494,7 +498,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
       damaged.push_back(line.number);
       continue;
     }
-    std::vector<std::string> f = splitFields(body);
+    splitFieldViews(body, f);
     if (first) {
       first = false;
       if (f[0].find(kJournalHeaderMark) != std::string::npos) {

@@ -74,7 +74,10 @@ void runReport(Frm_Sightbin& w, WriteLines writeLines) {
   files.open(w.ReportFileNum, w.ReportFileName, FileMode::Append);
   writeLines(files, static_cast<int>(w.ReportFileNum));
   files.close(w.ReportFileNum);
-  w.platform().launcher().openInTextEditor(w.ReportFileName);
+  // A report nothing can show is no silent success: the operator learns
+  // where the file is.
+  const LaunchResult shown = w.platform().launcher().openInTextEditor(w.ReportFileName);
+  if (!shown.ok) w.platform().loop().msgBox(shown.reason, mb::Exclamation);
 }
 
 std::string asOfLine(Frm_Sightbin& w, int blanks) {

@@ -133,7 +133,9 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
     }
     ::close(fd);
     bytes.resize(have);
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char high = 0;
+    for (char c : bytes) high |= static_cast<unsigned char>(c);  // one pass the compiler vectorises
+    const bool ascii = high < 0x80;
     file->text = ascii ? std::move(bytes) : cp1252ToUtf8(bytes);
   } else {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);

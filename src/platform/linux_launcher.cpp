@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace lv {
 
@@ -74,7 +75,7 @@ std::string LinuxLauncher::findProgram(const std::string& name) {
   return "";
 }
 
-LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const std::string& folder) {
+LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const std::string& folder, int waitMs) {
   if (argv.empty() || argv[0].empty()) return failed("No program to start");
   const std::string program = findProgram(argv[0]);
   if (program.empty()) {
@@ -109,7 +110,25 @@ LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const st
       writeAll(report[1], &err, sizeof err);
       ::_exit(127);
     }
-    if (grandchild > 0) ::_exit(0);
+    if (grandchild > 0) {
+      // An opener that gives up quickly (nothing can open the file) says so
+      // by its exit status; one still running after waitMs is left to run.
+      for (int waited = 0; waited < waitMs; waited += 20) {
+        int status = 0;
+        pid_t done = ::waitpid(grandchild, &status, WNOHANG);
+        if (done == grandchild) {
+          if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            StartError err{3, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+            writeAll(report[1], &err, sizeof err);
+          }
+          ::_exit(0);
+        }
+        if (done < 0 && errno != EINTR) break;
+        struct timespec step{0, 20 * 1000 * 1000};
+        ::nanosleep(&step, nullptr);
+      }
+      ::_exit(0);
+    }
     // The started program lives on its own, detached from our terminal and signals.
     ::setsid();
     sigset_t none;
@@ -147,6 +166,8 @@ LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const st
   ::close(report[0]);
   if (got < sizeof err) return LaunchResult{};
   if (err.stage == 1) return failed("Cannot change to folder " + folder + ": " + std::strerror(err.error));
+  if (err.stage == 3)
+    return failed(argv[0] + " could not open " + argv.back() + " (exit status " + std::to_string(err.error) + ")");
   return failed("Cannot start " + argv[0] + ": " + std::strerror(err.error));
 }
 
@@ -154,8 +175,8 @@ LaunchResult LinuxLauncher::openFile(const std::string& path) {
   if (path.empty()) return failed("No file given");
   if (!isRegularFile(path) && !isDirectory(path)) return failed("File not found: " + path);
   if (findProgram(opener_).empty())
-    return failed(opener_ + " is not installed, so " + path + " cannot be opened");
-  return start({opener_, absolute(path)});
+    return failed(opener_ + " is not installed, so " + absolute(path) + " cannot be opened");
+  return start({opener_, absolute(path)}, "", kOpenerWaitMs);
 }
 
 LaunchResult LinuxLauncher::openInTextEditor(const std::string& path) { return openFile(path); }
@@ -167,7 +188,7 @@ LaunchResult LinuxLauncher::openWebAddress(const std::string& url) {
   if (url[0] == '-') return failed("Not a web address: " + url);
   if (findProgram(opener_).empty())
     return failed(opener_ + " is not installed, so " + url + " cannot be opened");
-  return start({opener_, url});
+  return start({opener_, url}, "", kOpenerWaitMs);
 }
 
 LaunchResult LinuxLauncher::runScript(const std::string& path, const std::string& workingFolder) {

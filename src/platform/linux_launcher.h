@@ -29,7 +29,11 @@ class LinuxLauncher : public Launcher {
 
   // Starts argv[0] (looked up on PATH when it has no "/") with these
   // arguments in folder (or ours when ""), without waiting.
-  static LaunchResult start(const std::vector<std::string>& argv, const std::string& folder = "");
+  // waitMs > 0: up to that long for the program's exit; a failing exit status
+  // within it is a failure (the opener found nothing to open the file with).
+  static LaunchResult start(const std::vector<std::string>& argv, const std::string& folder = "", int waitMs = 0);
+  // How long the opener is given to say it cannot open a file.
+  static constexpr int kOpenerWaitMs = 2000;
   // The full path of a program on PATH, "" when it is not installed.
   static std::string findProgram(const std::string& name);
 

@@ -179,6 +179,17 @@ class GridModel : public QAbstractTableModel {
       default: return {};
     }
   }
+  // One fixed row is shown as the header, which stays in view while the
+  // data scrolls.
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (dead_ || o != Qt::Horizontal || !g_.form().isLoaded() || g_.fixedRows() != 1 || section >= cols_) return {};
+    switch (role) {
+      case Qt::DisplayRole: return qs(g_.textMatrix(0, section));
+      case Qt::BackgroundRole: return QBrush(QColor(0xF0, 0xF0, 0xF0).darker(108));
+      case Qt::TextAlignmentRole: return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+      default: return {};
+    }
+  }
   // Brings the shape and the cells in line with the grid.
   void refresh() {
     if (dead_) return;
@@ -191,6 +202,7 @@ class GridModel : public QAbstractTableModel {
       endResetModel();
     } else if (rows_ > 0 && cols_ > 0) {
       emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+      emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
     }
   }
   void kill() { dead_ = true; }
@@ -525,13 +537,48 @@ void trackMouseButton(QWidget* viewport, bool& mouseDown, bool& suppressClick) {
   });
 }
 
-// A caption wider than `room` pixels broken into lines at its blanks.
+// Marks, while the view handles it, a key that moves an item view's current
+// item, so only such a move (or the mouse) counts as the person's choice; the
+// current item Qt sets when focus arrives is no choice, and is taken back.
+void trackNavigationKeys(QAbstractItemView* view, bool& keyMove, bool& syncing, std::function<bool()> hasChoice) {
+  new Filter(view, [view, &keyMove, &syncing, hasChoice](QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+      switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+          keyMove = true;
+          QMetaObject::invokeMethod(view, [&keyMove] { keyMove = false; }, Qt::QueuedConnection);
+          break;
+        default: break;
+      }
+    } else if (e->type() == QEvent::FocusIn) {
+      QPointer<QAbstractItemView> v(view);
+      QMetaObject::invokeMethod(view, [v, &syncing, hasChoice] {
+        if (!v || hasChoice()) return;
+        syncing = true;
+        v->selectionModel()->clearCurrentIndex();
+        syncing = false;
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  });
+}
+
+// Breaks a caption at its blanks into lines no wider than room ("&" marks
+// are not counted); a caption that fits stays one line.
 QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
-  if (room <= 0 || fm.horizontalAdvance(caption) <= room) return caption;
+  auto width = [&](const QString& t) { return fm.horizontalAdvance(QString(t).remove('&')); };
+  if (room <= 0 || width(caption) <= room) return caption;
   QString text, line;
   for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
     QString tryLine = line.isEmpty() ? word : line + ' ' + word;
-    if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > room) {
+    if (!line.isEmpty() && width(tryLine) > room) {
       text += (text.isEmpty() ? "" : "\n") + line;
       line = word;
     } else {
@@ -542,19 +589,34 @@ QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
   return text;
 }
 
-// A caption a little wider than its box is shown in a slightly smaller font
-// (down to four fifths of the design size) rather than cut off: Spanish texts
-// are longer than the widths the windows were designed with.
+int widestLine(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove('&')));
+  return w;
+}
+
+// A caption wider than its box wraps at its blanks when the box has room for
+// the lines; only then, as the last resort, it is shown in a slightly smaller
+// font (down to four fifths of the design size) rather than cut off.
+QString fitText(const QString& caption, QFont& font, int room, int roomHeight) {
+  const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+  QString text = caption;
+  for (double size = design; size >= design * 0.8; size -= 0.25) {
+    font.setPointSizeF(size);
+    QFontMetrics fm(font);
+    text = wrapAtBlanks(caption, fm, room);
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    if (room <= 0 || (widestLine(fm, text) <= room && (lines - 1) * fm.lineSpacing() + fm.height() <= roomHeight))
+      break;
+  }
+  return text;
+}
+
 void fitCaption(QAbstractButton* w, const QString& text, const FontSpec& face, int indicatorPx) {
   QFont font = toQFont(face);
-  const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-  const int room = w->width() - indicatorPx;
-  for (double size = design; room > 0 && size >= design * 0.8; size -= 0.25) {
-    font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(QString(text).remove('&')) <= room) break;
-  }
+  const QString shown = fitText(text, font, w->width() - indicatorPx, w->height());
   w->setFont(font);
-  w->setText(text);
+  w->setText(shown);
 }
 
 // ---------------------------------------------------------------- CheckBox
@@ -590,19 +652,17 @@ class CheckBoxBinding : public Binding {
     syncValue();
   }
   void syncCaption() {
-    fitCaption(box_, qs(c_.caption()), c_.font(), 20);
     // A box made tall enough for more lines shows a long caption wrapped at
-    // its blanks, as the desktop's check boxes do.
-    // The room is what its container leaves visible of it.
-    QFontMetrics fm(toQFont(c_.font()));
+    // its blanks, as the desktop's check boxes do. The room is what its
+    // container leaves visible of it.
     const QWidget* parent = box_->parentWidget();
     const int shown = parent ? std::min(box_->width(), parent->width() - box_->x()) : box_->width();
-    const int room = shown - 20;
-    if (box_->height() >= 2 * fm.lineSpacing() && fm.horizontalAdvance(QString(qs(c_.caption())).remove('&')) > room) {
-      box_->setFont(toQFont(c_.font()));
-      box_->setText(wrapAtBlanks(qs(c_.caption()), fm, room));
-    }
+    QFont font = toQFont(c_.font());
+    const QString text = fitText(qs(c_.caption()), font, shown - 20, box_->height());
+    box_->setFont(font);
+    box_->setText(text);
   }
+
 
  private:
   void syncValue() {
@@ -671,23 +731,12 @@ class ButtonBinding : public Binding {
     // "&" stays the access key; a caption wider than the button wraps at its
     // blanks, as the desktop's buttons do, in a slightly smaller font when the
     // lines would not fit the button's height.
-    QString caption = qs(b_.caption());
     QFont font = toQFont(b_.font());
-    const double design = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    const int room = button_->width() - 8;
-    QString text = caption;
-    for (double size = design; size >= design * 0.8; size -= 0.25) {
-      font.setPointSizeF(size);
-      QFontMetrics fm(font);
-      text = wrapCaption(caption, fm, room);
-      int lines = static_cast<int>(text.count('\n')) + 1;
-      if (room <= 0 || lines * fm.lineSpacing() <= button_->height() - 4) break;
-    }
+    // The margins of a small stepper button are small too.
+    const int margin = std::min(8, button_->width() / 4);
+    const QString text = fitText(qs(b_.caption()), font, button_->width() - margin, button_->height() - 2);
     button_->setFont(font);
     button_->setText(text);
-  }
-  static QString wrapCaption(const QString& caption, const QFontMetrics& fm, int room) {
-    return wrapAtBlanks(caption, fm, room);
   }
   void syncColors() override {
     // Only a graphical button shows its back colour.
@@ -762,7 +811,7 @@ class ListBoxBinding : public Binding {
     // Keys that move the selection (arrows, Page Down, ...) select like a click.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& cur, const QModelIndex&) {
-                       if (syncing_ || mouseDown_ || !cur.isValid()) return;
+                       if (syncing_ || mouseDown_ || !keyMove_ || !cur.isValid()) return;
                        int row = cur.row();
                        if (run([this, row] { lb_.userClick(row); }) && live()) syncSelection();
                      });
@@ -771,6 +820,7 @@ class ListBoxBinding : public Binding {
       run([this, v] { lb_.userScroll(v); });
     });
     trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
+    trackNavigationKeys(view_, keyMove_, syncing_, [this] { return live() && lb_.listIndex() >= 0; });
   }
   void detach() override { model_->kill(); }
 
@@ -827,7 +877,7 @@ class ListBoxBinding : public Binding {
   ListBox& lb_;
   QListView* view_;
   LineModel* model_;
-  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false;
+  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, keyMove_ = false;
 };
 
 // ---------------------------------------------------------------- ComboBox
@@ -931,7 +981,7 @@ class GridBinding : public Binding {
     // Moving the current cell with the keys moves the grid's.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                      [this](const QModelIndex& cur, const QModelIndex&) {
-                       if (syncing_ || mouseDown_ || !cur.isValid()) return;
+                       if (syncing_ || mouseDown_ || !keyMove_ || !cur.isValid()) return;
                        int r = cur.row(), c = cur.column();
                        if (run([this, r, c] {
                              g_.setRow(r);
@@ -940,15 +990,22 @@ class GridBinding : public Binding {
                            live())
                          syncCurrent();
                      });
-    // The view scrolls its fixed rows away with the others: the first row it
-    // shows, counted past the fixed rows, is the grid's top row, so cell
-    // positions computed by the model match what is on the screen.
+    // The first data row in view is the grid's top row, so cell positions
+    // computed by the model match what is on the screen. With one fixed row
+    // (the labels, shown as the header) the labels never scroll away; more
+    // fixed rows scroll with the others.
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setSectionsClickable(false);
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
       if (syncing_) return;
-      const int top = value + g_.fixedRows();
+      const int shown = view_->rowAt(0);
+      const int top = headerRow() && shown >= 0 ? shown : value + g_.fixedRows();
       run([this, top] { g_.userScroll(top); });
     });
     trackMouseButton(view_->viewport(), mouseDown_, suppressClick_);
+    // The grid always has a current cell: focus arriving keeps the one shown.
+    trackNavigationKeys(view_, keyMove_, syncing_, [] { return true; });
   }
   void detach() override { model_->kill(); }
 
@@ -961,10 +1018,7 @@ class GridBinding : public Binding {
         break;
       case Prop::TopIndex:
         flush();
-        syncing_ = true;
-        view_->scrollTo(model_->index(std::max(0, g_.topRow() - g_.fixedRows()), 0),
-                        QAbstractItemView::PositionAtTop);
-        syncing_ = false;
+        syncTop();
         break;
       default: Binding::sync(what);
     }
@@ -993,9 +1047,28 @@ class GridBinding : public Binding {
     if (!pending_) return;
     pending_ = false;
     model_->refresh();
+    const bool header = headerRow();
+    view_->horizontalHeader()->setVisible(header);
+    if (header) {
+      view_->horizontalHeader()->setFont(view_->font());
+      view_->horizontalHeader()->setFixedHeight(std::max(1, px(g_.rowHeight(0))));
+    }
     for (int c = 0; c < g_.cols(); ++c) view_->setColumnWidth(c, px(g_.colWidth(c)));
-    for (int r = 0; r < g_.rows(); ++r) view_->setRowHeight(r, std::max(1, px(g_.rowHeight(r))));
+    for (int r = 0; r < g_.rows(); ++r) {
+      view_->setRowHeight(r, std::max(1, px(g_.rowHeight(r))));
+      view_->setRowHidden(r, header && r == 0);
+    }
     syncCurrent();
+    syncTop();
+  }
+  bool headerRow() const { return g_.form().isLoaded() && g_.fixedRows() == 1 && g_.rows() > 1; }
+  // The grid's top row first in view (or, with more fixed rows, the row as
+  // many rows above it as there are fixed rows).
+  void syncTop() {
+    syncing_ = true;
+    const int row = headerRow() ? g_.topRow() : std::max(0, g_.topRow() - g_.fixedRows());
+    view_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+    syncing_ = false;
   }
   void syncCurrent() {
     syncing_ = true;
@@ -1007,7 +1080,7 @@ class GridBinding : public Binding {
   Grid& g_;
   QTableView* view_;
   GridModel* model_;
-  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, pending_ = false;
+  bool syncing_ = false, mouseDown_ = false, suppressClick_ = false, pending_ = false, keyMove_ = false;
 };
 
 // ---------------------------------------------------------------- Image

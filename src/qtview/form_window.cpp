@@ -1,11 +1,17 @@
 #include "qtview/form_window.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,11 +43,18 @@ FormWindow::FormWindow(QtEventLoop& loop, Form& form) : QWidget(nullptr, Qt::Win
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  content_ = new QWidget(this);
-  layout->addWidget(content_);
+  // The controls lie on a surface of the form's size; a window the screen
+  // cannot hold shows it scrollable, so every control stays reachable.
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  content_ = new QWidget;
+  scroll_->setWidget(content_);
+  layout->addWidget(scroll_);
   std::vector<Menu*> bar = form.menuBar();
   if (!bar.empty()) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->setFont(toQFont(FontSpec{}));  // the dialog face, as on every machine
     layout->setMenuBar(menuBar_);
   }
   // Every widget first, so a control inside a frame finds the frame's widget.
@@ -56,8 +69,9 @@ FormWindow::~FormWindow() {
   // The widgets go while their bindings still exist (signals sent while they
   // are taken down find their receivers); nothing reaches the model any more.
   for (auto& b : bindings_) b->detach();
-  delete content_;
+  delete scroll_;
   delete menuBar_;
+  scroll_ = nullptr;
   content_ = nullptr;
   menuBar_ = nullptr;
 }
@@ -124,7 +138,7 @@ void FormWindow::formChanged(Prop what) {
     case Prop::Geometry:
       syncSize();
       // Once placed, the window goes where the model says, 0, 0 included.
-      if (placed_ || form_.left() != 0 || form_.top() != 0) move(px(form_.left()), px(form_.top()));
+      if (placed_ || form_.left() != 0 || form_.top() != 0) moveOnScreen(px(form_.left()), px(form_.top()));
       break;
     case Prop::Colors:
       setPaletteColor(content_, QPalette::Window, form_.backColor());
@@ -143,12 +157,12 @@ void FormWindow::syncWindow() {
   syncFlags();
   syncSize();
   if (form_.left() != 0 || form_.top() != 0) {
-    move(px(form_.left()), px(form_.top()));
+    moveOnScreen(px(form_.left()), px(form_.top()));
   } else if (!placed_) {
     // No position given: the middle of the screen.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
       QRect r = s->availableGeometry();
-      move(r.center() - QPoint(width() / 2, height() / 2));
+      moveOnScreen(r.center().x() - width() / 2, r.center().y() - height() / 2);
     }
   }
   placed_ = true;
@@ -172,12 +186,43 @@ void FormWindow::syncFlags() {
   if (shown) show();
 }
 
+QRect FormWindow::screenArea() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+}
+
+void FormWindow::moveOnScreen(int x, int y) {
+  // The title bar (and so the window's move handle) never starts off-screen.
+  const QRect area = screenArea();
+  const int frameW = std::max(0, frameGeometry().width() - width());
+  const int frameH = std::max(0, frameGeometry().height() - height());
+  // move() places the frame's corner; the frame's left and top edges are
+  // part of frameW and frameH.
+  x = std::max(area.left(), std::min(x, area.right() + 1 - width() - frameW));
+  y = std::max(area.top(), std::min(y, area.bottom() + 1 - height() - frameH));
+  move(x, y);
+}
+
 void FormWindow::syncSize() {
-  int w = px(form_.scaleWidth());
+  const int cw = px(form_.scaleWidth()), ch = px(form_.scaleHeight());
+  content_->setFixedSize(std::max(1, cw), std::max(1, ch));
   // The bar's size hint is not settled before it is first laid out; never
   // take less than one line of its font.
   int bar = menuBar_ ? std::max(menuBar_->sizeHint().height(), menuBar_->fontMetrics().height() + 8) : 0;
-  int h = px(form_.scaleHeight()) + bar;
+  // Room the desktop's title bar and borders take (an estimate until shown).
+  const int frameW = isVisible() ? std::max(0, frameGeometry().width() - width()) : 8;
+  const int frameH = isVisible() ? std::max(0, frameGeometry().height() - height()) : 32;
+  const QRect area = screenArea();
+  const int roomW = area.width() - frameW, roomH = area.height() - frameH - bar;
+  int w = cw, h = ch;
+  const int bars = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  if (w > roomW || h > roomH) {
+    // Too large for the screen: as large as it can be, with scroll bars.
+    const bool across = w > roomW, down = h > roomH;
+    w = std::min(w + (down ? bars : 0), roomW);
+    h = std::min(h + (across ? bars : 0), roomH);
+  }
+  h += bar;
   if (form_.borderStyle() == 2) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -215,17 +260,63 @@ void FormWindow::pressDefaultButton(bool cancel) {
   }
 }
 
+QImage FormWindow::picture() const {
+  const int bar = menuBar_ ? menuBar_->height() : 0;
+  QImage image(content_->width(), content_->height() + bar, QImage::Format_ARGB32);
+  image.fill(palette().color(QPalette::Window));
+  QPainter p(&image);
+  if (menuBar_) menuBar_->render(&p, QPoint(0, 0));
+  content_->render(&p, QPoint(0, bar));
+  return image;
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // The desktop's frame is known once the window is up: fit it again.
+  QMetaObject::invokeMethod(this, [this] {
+    if (!live() || !isVisible()) return;
+    const QRect area = screenArea();
+    if (area.contains(frameGeometry())) return;
+    syncing_ = true;
+    syncSize();
+    moveOnScreen(x(), y());
+    syncing_ = false;
+  }, Qt::QueuedConnection);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool escape = e->key() == Qt::Key_Escape;
+  if ((enter || escape) && e->modifiers() == Qt::NoModifier && live()) {
+    // A focused button takes Return itself, as a desktop dialog's does.
+    if (enter)
+      if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+      }
+    loop_.dispatch([this, escape] { pressDefaultButton(escape); });
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The model decides: its unload hides the window; a cancelled unload keeps it.
   e->ignore();
-  if (!live() || !form_.controlBox()) return;
+  if (!live()) return;
+  // A window designed without a close box may still get one from the desktop;
+  // closing it then does what its cancel button does (nothing without one).
+  if (!form_.controlBox()) {
+    loop_.dispatch([this] { pressDefaultButton(true); });
+    return;
+  }
   loop_.dispatch([this] { form_.userClose(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (syncing_ || !live() || !isVisible() || form_.borderStyle() != 2 || isMinimized()) return;
-  int cw = content_->width(), ch = content_->height();
+  int cw = scroll_->viewport()->width(), ch = scroll_->viewport()->height();
   if (cw == px(form_.scaleWidth()) && ch == px(form_.scaleHeight())) return;
   // The person resized the window: the form takes the new size (and its resize handler runs).
   int w = twips(cw) + (form_.width() - form_.scaleWidth());

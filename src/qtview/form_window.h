@@ -5,6 +5,7 @@
 // Model changes reach the widgets through the ControlView / FormView
 // interfaces with the widgets' signals blocked; a person's input reaches the
 // model only through the controls' user...() entry points.
+#include <QImage>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMenuBar;
+class QScrollArea;
 
 namespace lv::qt {
 
@@ -52,10 +54,17 @@ class FormWindow : public QWidget, public FormView {
   bool live() const { return form_.isLoaded() && !form_.applyingDesign(); }
 
   void formChanged(Prop what) override;
+  // The whole window's picture (menu bar and every control), also of the
+  // parts scrolled out of view.
+  QImage picture() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Return and Escape that no control took press the default and the
+  // cancel button.
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   // Tab and Shift+Tab: the chain follows the controls' tab places as they
   // are now (code may change them while the window is shown).
   bool focusNextPrevChild(bool next) override;
@@ -64,12 +73,15 @@ class FormWindow : public QWidget, public FormView {
   void syncWindow();
   void syncFlags();
   void syncSize();
+  QRect screenArea() const;
+  void moveOnScreen(int x, int y);
   void applyTabOrder();
   void buildMenu(Menu& m, QWidget* parent);
   void add(std::unique_ptr<Binding> b);
 
   QtEventLoop& loop_;
   Form& form_;
+  QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::vector<std::unique_ptr<Binding>> bindings_;

@@ -71,6 +71,14 @@ QString installedFamily(const std::string& designName) {
   return qs(designName);
 }
 
+namespace {
+bool isDialogFace(const std::string& name) {
+  std::string lower;
+  for (char ch : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower.empty() || lower == "ms sans serif" || lower == "ms shell dlg";
+}
+}  // namespace
+
 QFont toQFont(const FontSpec& f) {
   QFont font;
   const QString family = installedFamily(f.name);
@@ -83,6 +91,9 @@ QFont toQFont(const FontSpec& f) {
   // Hinting may move glyphs up and down but never changes advance widths, so
   // a caption is as wide on every desktop as it is here.
   font.setHintingPreference(QFont::PreferVerticalHinting);
+  // The windows' dialog face was narrower than Arial: its captions were laid
+  // out for advances about nine tenths of Liberation Sans's.
+  if (isDialogFace(f.name)) font.setStretch(90);
   font.setPointSizeF(8.25);
   if (f.size > 0) font.setPointSizeF(f.size);
   font.setBold(f.bold);

@@ -146,7 +146,9 @@ void QtPrinter::endDoc() {
   printer_.reset();
   x_ = y_ = 0;
   lastPdf_ = pdfPath_;
-  if (!lastPdf_.empty()) launcher_.openDocument(lastPdf_);
+  if (lastPdf_.empty()) return;
+  const LaunchResult opened = launcher_.openDocument(lastPdf_);
+  if (onPdfWritten) onPdfWritten(lastPdf_, opened);
 }
 
 }  // namespace lv::qt

@@ -2,6 +2,7 @@
 // The printer for people: CUPS printers through QPrinter. Where no printer is
 // installed, each document goes to a PDF file in the given folder, which is
 // then opened with the launcher.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class QtPrinter : public Printer {
   // The PDF the last document went to ("" when it went to a printer).
   const std::string& lastPdf() const { return lastPdf_; }
   int pagesPrinted() const { return pages_; }
+  // Told, after a document went to a PDF, where it is and whether a program
+  // could be started to show it.
+  std::function<void(const std::string& pdf, const LaunchResult& opened)> onPdfWritten;
 
  private:
   bool begin();

@@ -30,6 +30,10 @@ std::string Get_Record(Files& files, int InFile, bool& EOF_Found);
 // comma at the end giving one more empty field. A line of blanks gives one
 // empty field.
 std::vector<std::string> splitFields(std::string_view line);
+// The same fields as views into the line (which must outlive them), in a
+// vector the caller keeps from line to line: nothing is copied or allocated
+// once the vector has grown.
+void splitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
 
 // One line of a text file: its number (from 1, counting every line end),
 // its text without the line end, and whether a line end closed it (false
@@ -51,9 +55,14 @@ class LineReader {
   bool next(TextLine& line);
 
  private:
+  static constexpr std::size_t kNotLooked = std::string_view::npos - 1;
+  std::size_t nextOf(char c, std::size_t& cache);
+
   std::string_view text_;
   std::size_t pos_ = 0;
   int number_ = 0;
+  // Where the next CR and LF are (npos: none left).
+  std::size_t nextCr_ = kNotLooked, nextLf_ = kNotLooked;
 };
 
 // A line holding nothing but blanks and tabs (or nothing at all).

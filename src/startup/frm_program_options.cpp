@@ -8,6 +8,7 @@
 #include "startup/station.h"
 #include "startup/version.h"
 #include "ui/help_documents.h"
+#include "ui/languages.h"
 
 namespace lv {
 
@@ -152,13 +153,14 @@ void Frm_ProgramOptions::designLayout() {
   Opt_LeftOnly.setCaption("Match Left Only  (BLIND in right eye)");
   place(Opt_RightOnly, &Frm_BothEyeOptions, 120, 600, 4200, 255);
   Opt_RightOnly.setCaption("Match Right Only (BLIND in left eye)");
-  place(Opt_MatchBoth, &Frm_BothEyeOptions, 4440, 240, 3600, 255);
+  place(Opt_MatchBoth, &Frm_BothEyeOptions, 4440, 240, 3360, 255);
   Opt_MatchBoth.setCaption("Match Both Equally");
   Opt_MatchBoth.setValue(true);
   place(Chk_NOSpherical_Equivalent, &Frm_BothEyeOptions, 4440, 600, 3600, 255);
   Chk_NOSpherical_Equivalent.setCaption("NO match on spherical equivalence.");
   Chk_NOSpherical_Equivalent.setValue(1);
-  place(Chk_MatchReadingAlso, &Frm_BothEyeOptions, 8160, 240, 2220, 255);
+  // Wide enough for "Coincidir con el poder de lectura".
+  place(Chk_MatchReadingAlso, &Frm_BothEyeOptions, 7860, 240, 2520, 255);
   Chk_MatchReadingAlso.setCaption("Match Reading Power");
   place(Lbl_Also, &Frm_BothEyeOptions, 10400, 270, 560, 255);
   Lbl_Also.setCaption("also");
@@ -196,7 +198,7 @@ void Frm_ProgramOptions::designLayout() {
     top += 260;
   }
   // The small red square inside the HOME caption's blank parentheses.
-  place(Cmd_Sample, general, 2300, Chk_EnableHome.top() + 30, 135, 195);
+  place(Cmd_Sample, general, kSampleButtonLeftEnglish, Chk_EnableHome.top() + 30, 135, 195);
   Cmd_Sample.setStyle(1);
   Cmd_Sample.setBackColor(kRed);
   Cmd_Sample.setTabStop(false);

@@ -147,9 +147,10 @@ void Frm_Sightbin::designLayout() {
     place(e.lblSphere, fe, x, 1440, 660, 225);
     setLabel(e.lblSphere, en(153), 2);
     entryBox(e.sphere, fe, x, 1680, 660, "+XX.XX", e.sphereTip);
-    // The sphere steppers stand in the blanks of the net power heading below.
+    // The sphere steppers stand beside the box; the lower one is short, so it
+    // ends above the net power heading instead of covering its "Add".
     stepper(e.sphereUp, true, "Sphere up .25 (" + side + " eye)", fe, x + 675, 1600, 195, 240);
-    stepper(e.sphereDown, false, "Sphere down .25 (" + side + " eye)", fe, x + 675, 1840, 195, 240);
+    stepper(e.sphereDown, false, "Sphere down .25 (" + side + " eye)", fe, x + 675, 1840, 195, 125);
     place(e.lblCylinder, fe, x + 885, 1440, 690, 225);
     setLabel(e.lblCylinder, en(154), 2);
     entryBox(e.cylinder, fe, x + 900, 1680, 660, "+XX.XX", e.cylTip);
@@ -375,7 +376,8 @@ void Frm_Sightbin::designLayout() {
   place(Txt_YearsOverMinus, 10560, 2415, 420, kTextHeight);
   Txt_YearsOverMinus.setText("35");
   Txt_YearsOverMinus.setAlignment(2);
-  place(Chk_OverPlus, 11100, 2430, 1440, 255);
+  // Two lines high: the Spanish caption wraps.
+  place(Chk_OverPlus, 11100, 2430, 1440, 360);
   Chk_OverPlus.setCaption(en(187));
   Chk_OverPlus.setValue(1);
   place(Lbl_OrvaneRule, 12600, 2460, 1515, 225);
@@ -446,7 +448,7 @@ void Frm_Sightbin::designLayout() {
     int text, tip, col, chars;
   };
   Header results[] = {
-      {Lbl_Closeness, -1, 297, 0, 4},     {Lbl_LeftNr, 203, 298, 5, 5},          {Lbl_LeftSphere, 204, 299, 11, 5},
+      {Lbl_Closeness, -1, 297, 0, 4},     {Lbl_LeftNr, 203, 298, 5, 6},          {Lbl_LeftSphere, 204, 299, 11, 5},
       {Lbl_LeftCylinder, 205, 300, 17, 5}, {Lbl_LeftAxis, 206, 301, 23, 4},      {Lbl_LeftAdd, 207, 302, 27, 11},
       {Lbl_PD, -1, 303, 42, 3},           {Lbl_RejectNr, 208, 304, 45, 4},       {Lbl_LeftMatchFlag, 209, 306, 49, 7},
       {Lbl_RightSphere, 204, 307, 63, 5}, {Lbl_RightCylinder, 205, 308, 69, 5},  {Lbl_RightAxis, 206, 309, 75, 4},
@@ -496,11 +498,14 @@ void Frm_Sightbin::designLayout() {
   place(Cmd_LeftResetCutBack, rx, 5700, 1620, 450);
   Cmd_LeftResetCutBack.setCaption(en(213));
   Cmd_LeftResetCutBack.setToolTipText(en(320));
-  place(Cmd_RightResetCutBack, rx, 6180, 1620, 450);
+  // Wide enough for its Spanish caption, which no entry widens.
+  place(Cmd_RightResetCutBack, rx, 6180, 1830, 450);
   Cmd_RightResetCutBack.setCaption(en(219));
   Cmd_RightResetCutBack.setToolTipText(en(324));
-  place(Txt_LeftCutBackCount, rx + 1680, 5782, 675, kTextHeight);
-  place(Txt_RightCutBackCount, rx + 1680, 6262, 675, kTextHeight);
+  // Narrow count boxes (three digits) leave the reset buttons room for
+  // their Spanish captions.
+  place(Txt_LeftCutBackCount, rx + 1860, 5782, 495, kTextHeight);
+  place(Txt_RightCutBackCount, rx + 1860, 6262, 495, kTextHeight);
   for (TextBox* t : {&Txt_LeftCutBackCount, &Txt_RightCutBackCount}) {
     t->setText("000");
     t->setLocked(true);
@@ -568,13 +573,13 @@ void Frm_Sightbin::designLayout() {
   Frm_RightInventory.setToolTipText(en(332));
   // Left line: bag, sphere, cylinder, axis, add(net), PD, rejects.
   Header leftInv[] = {
-      {Lbl_LeftNrInv, 203, 298, 0, 5},      {Lbl_LeftSphereInv, 204, 299, 6, 5}, {Lbl_LeftCylinderInv, 205, 300, 12, 5},
+      {Lbl_LeftNrInv, 203, 298, 0, 6},      {Lbl_LeftSphereInv, 204, 299, 6, 5}, {Lbl_LeftCylinderInv, 205, 300, 12, 5},
       {Lbl_LeftAxisInv, 206, 301, 18, 4},   {Lbl_LeftAddInv, 207, 302, 22, 12},  {Lbl_PDInv, -1, 303, 37, 2},
       {Lbl_RejectNrInv, 208, 304, 40, 4},
   };
   // Right line: bag, sphere, cylinder, axis, add(net), (SRPB) flags, gender.
   Header rightInv[] = {
-      {Lbl_RightNrInv, 203, 298, 0, 5},       {Lbl_RightSphereInv, 204, 307, 6, 5},
+      {Lbl_RightNrInv, 203, 298, 0, 6},       {Lbl_RightSphereInv, 204, 307, 6, 5},
       {Lbl_RightCylinderInv, 205, 308, 12, 5}, {Lbl_RightAxisInv, 206, 309, 18, 4},
       {Lbl_RightAddInv, 207, 310, 22, 12},     {Lbl_LeftSunGlassesInv, -1, 311, 36, 1},
       {Lbl_RightReadingInv, -1, 312, 37, 1},   {Lbl_LeftProgressiveInv, -1, 313, 38, 1},
@@ -608,9 +613,10 @@ void Frm_Sightbin::designLayout() {
   place(Frm_PersonsList, 9300, 7530, 2400, 2520);
   Frm_PersonsList.setCaption(en(179));
   Frm_PersonsList.setToolTipText(en(256));
-  place(Lbl_PersonNrs, Frm_PersonsList, lx, 240, 10 * cw, 195);
+  // Wide enough for the Spanish headings ("Persona Número", "Lentes Número").
+  place(Lbl_PersonNrs, Frm_PersonsList, lx, 240, 13 * cw, 195);
   setLabel(Lbl_PersonNrs, en(180));
-  place(Lbl_GlassesNr, Frm_PersonsList, lx + 11 * cw, 240, 11 * cw, 195);
+  place(Lbl_GlassesNr, Frm_PersonsList, lx + 13 * cw, 240, 12 * cw, 195);
   setLabel(Lbl_GlassesNr, en(181));
   place(Lst_PersonsList, Frm_PersonsList, 60, 450, 2280, 1380);
   Lst_PersonsList.setFont(fixedFont());

@@ -39,9 +39,10 @@ struct OptionsWindowCaption {
 const std::vector<OptionsWindowCaption>& optionsWindowCaptions();
 
 // Where the options window's sample HOME button sits in each language: inside
-// the blank parentheses of the HOME box's caption.
-inline constexpr int kSampleButtonLeftEnglish = 2300;
-inline constexpr int kSampleButtonLeftSpanish = 2500;
+// the blank parentheses of the HOME box's caption, measured in the view's
+// dialog font (the gap is three blanks in English, two in Spanish).
+inline constexpr int kSampleButtonLeftEnglish = 1905;
+inline constexpr int kSampleButtonLeftSpanish = 2040;
 
 // Sets the caption of a control of any kind that has one; false for kinds
 // without a caption.

@@ -31,6 +31,16 @@ class ReportsTest : public ReportTest {
   }
 };
 
+TEST_F(ReportsTest, AReportNothingCanShowSaysWhereTheFileIs) {
+  pair(1, 1, true);
+  p.fakeLauncher().result = {false, "xdg-open could not open " + sb.ReportFileName + " (exit status 3)"};
+  sb.DeletedReport.userClick();
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  EXPECT_NE(p.messageBoxes()[0].text.find(sb.ReportFileName), std::string::npos) << p.messageBoxes()[0].text;
+  EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
+  EXPECT_FALSE(report().empty());  // the report itself was written
+}
+
 // Ten items fill a line that the first ending line closes; the eleventh
 // starts a second line after the line-break text.
 TEST_F(ReportsTest, DeletedReportPutsTenBagNumbersOnALine) {

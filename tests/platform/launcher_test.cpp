@@ -123,6 +123,25 @@ TEST_F(LauncherTest, FailuresComeWithAReason) {
   }
 }
 
+TEST_F(LauncherTest, AnOpenerThatCannotOpenTheFileIsAFailureNamingItsFullPath) {
+  write(root + "/printout.pdf", "%PDF-1.4\n");
+  // xdg-open exits 3 when no program is bound to the file's type.
+  const std::string opener = root + "/xdg-open";
+  write(opener, "#!/bin/sh\nexit 3\n", true);
+  LinuxLauncher launcher(opener);
+  LaunchResult r = launcher.openDocument(root + "/printout.pdf");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find(root + "/printout.pdf"), std::string::npos) << r.reason;
+  EXPECT_NE(r.reason.find("exit status 3"), std::string::npos) << r.reason;
+
+  // One that hands the file on and succeeds, or is still running when the
+  // wait ends, is a success.
+  const std::string slow = root + "/slow-open";
+  write(slow, "#!/bin/sh\nsleep 5\n", true);
+  EXPECT_TRUE(LinuxLauncher(fakeOpener()).openDocument(root + "/printout.pdf").ok);
+  EXPECT_TRUE(LinuxLauncher(slow).openDocument(root + "/printout.pdf").ok);
+}
+
 TEST_F(LauncherTest, StartedProgramsLeaveNoZombies) {
   LinuxLauncher launcher;
   for (int i = 0; i < 5; ++i) {

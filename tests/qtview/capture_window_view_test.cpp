@@ -40,7 +40,7 @@ class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
     window = std::make_unique<FormWindow>(loop, st.Frm_Autorefractor);
     window->show();
     QApplication::processEvents();
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QString(LV_BINARY_DIR "/screenshots/") + file));
     return shot;
   }

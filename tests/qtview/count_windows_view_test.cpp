@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -31,7 +33,7 @@ class CountWindowsView : public ::testing::Test {
     window = std::make_unique<FormWindow>(loop, form);
     window->show();
     QApplication::processEvents();
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QString(LV_BINARY_DIR "/screenshots/") + file));
     return shot;
   }
@@ -79,6 +81,36 @@ TEST_F(CountWindowsView, LensFrames) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->model()->index(56, 0).data().toString(), "-10.00");
   EXPECT_EQ(view->model()->index(0, 2).data().toString(), "-0.25");
+  window.reset();
+}
+
+TEST_F(CountWindowsView, TheLabelRowStaysInViewWhileTheCountsScroll) {
+  Frm_LensFrames& lf = st.Frm_LensFrames;
+  shoot(lf, "lens_frames_opened.png");
+  for (int g = 0; g <= 2; ++g) {
+    SCOPED_TRACE(g);
+    Grid& grid = lf.MSF_LensInventory(g);
+    auto* view = qobject_cast<QTableView*>(window->widget(grid));
+    ASSERT_NE(view, nullptr);
+    // Opened at the top: the first power under the labels.
+    EXPECT_EQ(grid.topRow(), 1);
+    EXPECT_EQ(view->rowAt(0), 1);
+    ASSERT_TRUE(view->horizontalHeader()->isVisible());
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), "Power");
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "0.00");
+
+    // The person scrolls: the labels stay, the grid's top row follows.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 10);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->horizontalHeader()->isVisible());
+    EXPECT_GT(grid.topRow(), 1);
+    EXPECT_EQ(view->rowAt(0), grid.topRow());
+
+    // The program scrolls: the view follows.
+    grid.setTopRow(20);
+    QApplication::processEvents();
+    EXPECT_EQ(view->rowAt(0), 20);
+  }
   window.reset();
 }
 

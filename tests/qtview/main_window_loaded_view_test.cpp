@@ -96,7 +96,7 @@ TEST(MainWindowLoadedView, DemoInventorySearchResultAndPersonsList) {
   QApplication::processEvents();
 
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QStringLiteral(LV_BINARY_DIR "/screenshots/main_window_loaded.png")));
   window.reset();
 }

@@ -43,7 +43,7 @@ TEST(MainWindowSpanishView, SwitchesToSpanishAndSavesAScreenshot) {
   EXPECT_EQ(sb.Cmd_Search.caption(), "BUSCAR");
 
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QStringLiteral(LV_BINARY_DIR "/screenshots/main_window_spanish.png")));
   EXPECT_LE(window->frameGeometry().width(), 1280);
   window.reset();

@@ -49,7 +49,7 @@ TEST(MainWindowView, ShowsTheDesignLayoutAndSavesAScreenshot) {
   window->show();
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QStringLiteral(LV_BINARY_DIR "/screenshots/main_window.png")));
   // The window fits a 1280 x 800 screen.
   EXPECT_LE(window->frameGeometry().width(), 1280);

@@ -138,7 +138,7 @@ TEST(PacedYieldView, SlowSearchShowsItsCountAndTakesAClickWithinAFrame) {
   EXPECT_LE(paints.paints, ms / QtEventLoop::kFrameMs + 2);
 
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(LV_BINARY_DIR "/screenshots/paced_search_stopped.png")));
+  EXPECT_TRUE(window->picture().save(QStringLiteral(LV_BINARY_DIR "/screenshots/paced_search_stopped.png")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "qtview/qt_printer.h"
+#include "qtview/view_test_support.h"
 
 namespace lv::qt {
 namespace {
@@ -65,6 +66,42 @@ TEST(QtPrinterTest, WritesAPdfInTheFolderAndOpensIt) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
   EXPECT_FALSE(printer.selectPrinter("no such printer"));
+}
+
+TEST(QtPrinterTest, SaysWhereThePdfWentAndWhetherItOpened) {
+  auto ownApp = ensureApplication();
+  struct FailingLauncher : OpenedLauncher {
+    LaunchResult openDocument(const std::string& path) override {
+      OpenedLauncher::openDocument(path);
+      return {false, "xdg-open could not open " + path + " (exit status 3)"};
+    }
+  };
+  QString folder = QStringLiteral(LV_BINARY_DIR "/printouts-told");
+  QDir(folder).removeRecursively();
+  for (bool fails : {false, true}) {
+    OpenedLauncher opens;
+    FailingLauncher cannot;
+    QtPrinter printer(fails ? static_cast<Launcher&>(cannot) : opens, folder.toStdString());
+    printer.setPdfOnly(true);
+    std::string toldPdf;
+    LaunchResult toldResult;
+    int told = 0;
+    printer.onPdfWritten = [&](const std::string& pdf, const LaunchResult& r) {
+      ++told;
+      toldPdf = pdf;
+      toldResult = r;
+    };
+    printer.print("Pick list");
+    EXPECT_EQ(told, 0);
+    printer.endDoc();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(toldPdf, printer.lastPdf());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(toldPdf)).isAbsolute()) << toldPdf;
+    EXPECT_EQ(toldResult.ok, !fails);
+    if (fails) {
+      EXPECT_NE(toldResult.reason.find(toldPdf), std::string::npos);
+    }
+  }
 }
 
 TEST(QtPrinterTest, APageEndedJustBeforeTheDocumentAddsNoSheet) {

@@ -194,7 +194,7 @@ TEST_F(QtViewTest, ShowsEveryControlAndSavesAScreenshot) {
   form.Grd.setCol(1);
   form.Grd.setCellBackColor(kYellow);
   QApplication::processEvents();
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QStringLiteral(LV_BINARY_DIR "/screenshots/controls.png")));
   EXPECT_GT(shot.width(), 500);
 }

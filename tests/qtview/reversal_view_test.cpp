@@ -86,7 +86,7 @@ class ReversalViewTest : public ::testing::Test {
   }
 
   void save(const char* file) {
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QStringLiteral(LV_BINARY_DIR "/screenshots/") + file));
   }
 

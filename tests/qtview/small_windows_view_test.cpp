@@ -38,7 +38,7 @@ QImage screenshot(int language, Form& (*pick)(Station&), const std::function<voi
   window->show();
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(LV_BINARY_DIR "/screenshots"));
-  QImage shot = window->grab().toImage();
+  QImage shot = window->picture();
   EXPECT_TRUE(shot.save(QString::fromStdString(std::string(LV_BINARY_DIR "/screenshots/") + file)));
   EXPECT_LE(window->frameGeometry().width(), 1280);
   EXPECT_LE(window->frameGeometry().height(), 800);

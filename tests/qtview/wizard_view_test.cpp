@@ -54,7 +54,7 @@ class WizardViewTest : public ::testing::TestWithParam<bool> {
 
   void save(const std::string& name) {
     QApplication::processEvents();
-    QImage shot = window->grab().toImage();
+    QImage shot = window->picture();
     EXPECT_TRUE(shot.save(QString::fromStdString(LV_BINARY_DIR "/screenshots/" + name)));
     EXPECT_GE(shot.height(), 650);
   }

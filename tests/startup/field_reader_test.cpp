@@ -189,6 +189,38 @@ TEST(SplitFieldsTest, FieldsOfOneLine) {
   for (const auto& [line, fields] : cases) EXPECT_EQ(splitFields(line), fields) << line;
 }
 
+// Quoted fields among plain ones, quotes inside a plain field, blanks inside
+// and around fields.
+TEST(SplitFieldsTest, QuotesAndBlanksAmongPlainFields) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"x,  \"q,1\" junk ,y", {"x", "q,1", "y"}},
+      {"a\"b,c", {"a\"b", "c"}},
+      {"\"q\",", {"q", ""}},
+      {"  \"q\"", {"q"}},
+      {"1,,\"\",2", {"1", "", "", "2"}},
+      {"a\tb ,c", {"a\tb", "c"}},
+      {"17,True,120,-1.25,-0.50,090,0.00,(-1.50),-2.00,0.00,000,0.00,(-2.00)",
+       {"17", "True", "120", "-1.25", "-0.50", "090", "0.00", "(-1.50)", "-2.00", "0.00", "000", "0.00", "(-2.00)"}},
+  };
+  for (const auto& [line, fields] : cases) EXPECT_EQ(splitFields(line), fields) << line;
+}
+
+// The views point into the line itself, and one vector serves line after
+// line: a short line after a long one holds only its own fields.
+TEST(SplitFieldsTest, ViewsIntoTheLineInOneVector) {
+  const std::string longLine = "17,True,  120 ,\"a, b\",x";
+  const std::string shortLine = "Frames,65";
+  std::vector<std::string_view> f;
+  splitFieldViews(longLine, f);
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[2], "120");
+  EXPECT_EQ(f[3], "a, b");
+  EXPECT_EQ(f[2].data(), longLine.data() + 10);
+  splitFieldViews(shortLine, f);
+  EXPECT_EQ(f, (std::vector<std::string_view>{"Frames", "65"}));
+  EXPECT_EQ(f[1].data(), shortLine.data() + 7);
+}
+
 TEST(LineReaderTest, EveryLineEndCountsAndAByteOrderMarkIsSkipped) {
   const std::string text = "\xC3\xAF\xC2\xBB\xC2\xBF" "one\r\ntwo\nthree\rfour\r\n\r\nlast";
   LineReader reader(text);

@@ -347,8 +347,9 @@ TEST(LayoutAdjustments, FontSizesAndAlignment) {
   const auto readers = rowsFor(2, 171).at(0);
   EXPECT_EQ(readers.top, 280);
   EXPECT_EQ(readers.height, 300);
-  EXPECT_EQ(readers.left, 3555);
-  EXPECT_EQ(readers.width, 800);
+  // Wide enough for "Para leer" whole.
+  EXPECT_EQ(readers.left, 3300);
+  EXPECT_EQ(readers.width, 960);
 
   const auto guide = rowsFor(2, 32);
   ASSERT_EQ(guide.size(), 4u);

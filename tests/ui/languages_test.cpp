@@ -67,7 +67,7 @@ class LanguagesTest : public ::testing::Test, public OptionsStation {
       EXPECT_EQ(row.control ? captionOf(*po.find(row.control)) : po.caption(), expected)
           << (row.control ? row.control : "window caption");
     }
-    EXPECT_EQ(po.Cmd_Sample.left(), language == 1 ? 2300 : 2500);
+    EXPECT_EQ(po.Cmd_Sample.left(), language == 1 ? kSampleButtonLeftEnglish : kSampleButtonLeftSpanish);
   }
 
   // The four boxes of both language pairs: main English, main Español,
@@ -181,7 +181,7 @@ TEST_F(LanguagesTest, CheckingTheOtherBoxOnTheMainWindowSwitchesEverything) {
     EXPECT_EQ(s.main.Cmd_LeftCutBackSearch.caption(), s.st.Frm_Advisor.Translate(to, 214));
     EXPECT_EQ(s.main.Txt_Sphere_Left.toolTipText(), s.st.Frm_Advisor.Translate(to, 268));
     EXPECT_EQ(s.po.Cmd_Continue.caption(), to == 1 ? "CONTINUE" : "CONTINUAR");
-    EXPECT_EQ(s.po.Cmd_Sample.left(), to == 1 ? 2300 : 2500);
+    EXPECT_EQ(s.po.Cmd_Sample.left(), to == 1 ? kSampleButtonLeftEnglish : kSampleButtonLeftSpanish);
   }
 }
 

@@ -130,6 +130,83 @@ TEST(Menus, TheMenuBarKeepsItsEnglishCaptionsInSpanish) {
   EXPECT_EQ(s.main.TellAbout.caption(), "&About");
 }
 
+struct CaptionCase {
+  const char* item;
+  const char* caption;
+};
+
+// Every item of both menus, with its caption exactly as the operator sees it
+// (access keys, trailing blanks and full stops included).
+const CaptionCase kEnglishCaptions[] = {
+    {"FileMenu", "&File"},
+    {"SaveDeletedRejectedInventory", "&Save Deleted / Rejected Inventory"},
+    {"SaveUNMatchedMeasurementsFile", "Save &Un-Matched Measurements File"},
+    {"LoadPreviousAutorefractorMeasurements", "&Load Previous Autorefractor and Manual Measurements"},
+    {"RemoveReadersFromInventory", "&Remove all Readers from inventory."},
+    {"ReportsMenu", "&Reports"},
+    {"DeletedReport", "&Deleted Item Report"},
+    {"RejectedReport", "&Rejected Item Report"},
+    {"VacantLocationsReport", "&Vacant Location Report (Includes Deleted items)"},
+    {"DisplayNoMatchMeasurements", "&Display Measurements without a match"},
+    {"DisplayListOfReadersInInventory", "&List all Readers"},
+    {"SetOptions", "&Options"},
+    {"HelpMenu", "&Help"},
+    {"HelpProgram", "&Help"},
+    {"HelpReportsDropdown", "Help &Reports Dropdown"},
+    {"HelpFileDropdown", "Help &File Dropdown"},
+    {"HelpPrescriptionModificationWizard", "Help &Prescription Modification Wizard"},
+    {"EnableDisablePracticePlay", "&Enable / Disable Practice Play"},
+    {"TellAbout", "&About"},
+    {"UpdateProgram", "&Update Program"},
+    {"AutoRefractorDataCapture", "&Training: Show autorefractor Data Capture Window"},
+    {"ExitProgram", "&Exit"},
+    {"SpanishMenu", "           &Menú Español"},
+};
+
+const CaptionCase kSpanishCaptions[] = {
+    {"SpanishFile", "&La Fila"},
+    {"SpanishSaveDeletedRejectedInventory", "Guardar inventario eliminado / rechazado"},
+    {"SpanishSaveUnMatchedMeasurementsFile", "Guardar Archivo de Medidas sin Coincidencias"},
+    {"SpanishLoadPreviousAutorefractorAndManualMeasurements", "Cargar previo Autorefractor y medidas"},
+    {"SpanishRemoveAllReadersFromInventory", "Borrar todos los lentes para leer del inventario"},
+    {"SpanishReports", "&Reportes"},
+    {"SpanishDeletedItemsReports", "Reporte de Artículos Borrados."},
+    {"SpanishRejectedItemReport", "Reporte de Artículos Rechazados."},
+    {"SpanishVacancyLocationReports", "Reporte de Ubicación de Vacantes (Incluye Artículos Borrados). "},
+    {"SpanishDisplayMeasurementsWithoutAMatch", "Muestra Medidas sin coincidencias."},
+    {"SpanishListAllReaders", "Enlista todos los lentes para leer."},
+    {"SetOptions", "&Opciones"},
+    {"SpanishTopHelp", "&Ayuda"},
+    {"SpanishHelp", "Ayuda"},
+    {"SpanishHelpReportsDropdown", "Ayuda con Reportes Desplegables"},
+    {"SpanishHelpFileDropdown", "Ayuda con el Archivo desplegable"},
+    {"SpanishHelpPrescriptionModificationWizard", "Ayuda con la Modificación de lectura en el Programa"},
+    {"SpanishEnableDisablePracticePlay", "Habilitar/Deshabilitar Prueba de Entrenamiento"},
+    {"SpanishAbout", "Acerca de"},
+    {"SpanishUpdateProgram", "Actualizar programa"},
+    {"SpanishTrainingShowAutorefractorDataCaptureWindow",
+     "Entrenamiento: Mostrar la Ventana de Captura de Datos del Autorefractor"},
+    {"SpanishExit", "&Salir"},
+};
+
+TEST(Menus, EveryItemOfBothMenusHasItsExactCaptionInEitherLanguage) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language);
+    UiStation s;
+    ASSERT_TRUE(s.startIn(language));
+    for (const CaptionCase& c : kEnglishCaptions) EXPECT_EQ(menuOf(s.main, c.item).caption(), c.caption);
+    bool shown = false;
+    s.p.headless().onModalOnce("Frm_MenúEspañol", [&](Form& window) {
+      shown = true;
+      EXPECT_EQ(window.caption(), "Menú Español");
+      for (const CaptionCase& c : kSpanishCaptions) EXPECT_EQ(menuOf(window, c.item).caption(), c.caption);
+      window.userClose();
+    });
+    s.main.SpanishMenu.userClick();
+    EXPECT_TRUE(shown);
+  }
+}
+
 TEST(Menus, TheSpanishWindowStaysOpenAcrossItsCommands) {
   UiStation s;
   ASSERT_TRUE(s.startIn(1));
