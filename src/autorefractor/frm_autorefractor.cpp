@@ -79,7 +79,6 @@ void Frm_Autorefractor::designLayout() {
   setMaxButton(false);
   setBorderStyle(1);
   setWidth(12195);
-  setHeight(kDesignHeight);
 
   // The two eye frames, each with its sphere, cylinder and axis, its
   // confidence value and its clear button.
@@ -232,7 +231,8 @@ void Frm_Autorefractor::designLayout() {
   Chk_AutoEnableAutoSearch.setToolTipText(
       "Click to cause the search to automatically occur 3 seconds after autorefractor acquisition.");
 
-  Lbl_Describe.move(120, 7320, 12015, 615);
+  // As wide as the window shows, with the same margin on either side.
+  Lbl_Describe.move(120, 7320, scaleWidth() - 240, 615);
   Lbl_Describe.setCaption("Form appears when transmitting from autorefractor to P.C.");
   Lbl_Describe.setFont(boldFont(18, true));
   Lbl_Describe.setBackColor(kYellow);
@@ -242,6 +242,14 @@ void Frm_Autorefractor::designLayout() {
   Tmr_CountDataFlow.setInterval(200);
   Tmr_CountDataFlow.setEnabled(true);
   Tmr_Delay.setInterval(0);
+  setWindowHeight(kDesignHeight);
+}
+
+// The description along the bottom edge shows whole or not at all: at a
+// height that would cut it to a bare yellow strip it is left out.
+void Frm_Autorefractor::setWindowHeight(int height) {
+  setHeight(height);
+  Lbl_Describe.setVisible(Lbl_Describe.top() + Lbl_Describe.height() <= scaleHeight());
 }
 
 // ======================================================== status label
@@ -338,7 +346,7 @@ void Frm_Autorefractor::Cmd_AutoSearch_Click() {
 }
 
 void Frm_Autorefractor::Cmd_HideAutorefractorDataCaptureForm_Click() {
-  setHeight(kHiddenHeight);
+  setWindowHeight(kHiddenHeight);
   okLayout();
   Lbl_ErrorStatus.setVisible(true);
   Lbl_ErrorStatus.setForeColor(kBlack);
@@ -406,7 +414,7 @@ void Frm_Sightbin::Mark_Incoming() {
 void Frm_Sightbin::AutoRefractorDataCapture_Click() {
   Frm_Autorefractor& capture = station().Frm_Autorefractor;
   Mark_Incoming();
-  capture.setHeight(kTrainingHeight);
+  capture.setWindowHeight(kTrainingHeight);
   capture.Showing = true;
   capture.show(true);
   capture.Showing = false;

@@ -99,6 +99,8 @@ class Frm_Autorefractor : public Form {
   // The two looks of the status label after a message was checked.
   void showAccepted();
   void showRejected();
+  // The window's height, with the bottom description shown only when it fits.
+  void setWindowHeight(int height);
 
  protected:
   void initializeComponent() override;

@@ -2,6 +2,7 @@
 // arrows, the training entry and the incoming-data captions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,30 @@ TEST_F(CaptureWindowTest, TheTrainingEntryShowsTheWholeWindowModally) {
   EXPECT_FALSE(capture.Showing);
   // The description along the bottom edge (top 7320) lies inside the window.
   EXPECT_GT(capture.height(), capture.Lbl_Describe.top() + capture.Lbl_Describe.height());
+}
+
+TEST_F(CaptureWindowTest, TheBottomDescriptionShowsWholeOrNotAtAll) {
+  // As designed the window would show only a strip of the description; after
+  // HIDE none of it; after the training entry all of it.
+  p.headless().onModal("Frm_Autorefractor", [](Form& f) { f.hide(); });
+  struct Case {
+    const char* step;
+    std::function<void()> act;
+    bool shown;
+  };
+  const Case cases[] = {{"design", [] {}, false},
+                        {"training entry", [&] { main.AutoRefractorDataCapture.userClick(); }, true},
+                        {"HIDE", [&] { capture.Cmd_HideAutorefractorDataCaptureForm.userClick(); }, false},
+                        {"training again", [&] { main.AutoRefractorDataCapture.userClick(); }, true}};
+  for (const Case& c : cases) {
+    c.act();
+    const Label& d = capture.Lbl_Describe;
+    EXPECT_EQ(d.visible(), c.shown) << c.step;
+    if (c.shown) {
+      EXPECT_LE(d.top() + d.height(), capture.scaleHeight()) << c.step;
+    }
+    EXPECT_LE(d.left() + d.width(), capture.scaleWidth()) << c.step;
+  }
 }
 
 TEST_F(CaptureWindowTest, IncomingDataSetsTheCaptionsInTheCurrentLanguage) {

@@ -216,6 +216,29 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
   }
 }
 
+TEST_F(ReceptionTest, AnAxisOf180IsHandedOverAsZeroWhateverItsForm) {
+  struct Case {
+    const char* axis;
+    const char* after;  // in the capture box and in the entry panel
+  };
+  const Case cases[] = {{"180", "0"},   {"180.0", "0"}, {" 180 ", "0"}, {"0180", "0"},
+                        {"179", "179"}, {"18", "18"},   {"1800", "1800"}, {"0", "0"}};
+  for (const Case& c : cases) {
+    OptionsStation s;
+    ASSERT_TRUE(startCapture(s, "NONE"));
+    Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
+    // Each eye on its own: the left eye carries the case, then the right.
+    setCaptureBoxes(cap, {"-1.00", "-0.50", c.axis}, {"-1.00", "-0.50", "180"});
+    s.p.fakeSerial().arriveNow("x");
+    s.p.advance(6000);
+    ASSERT_FALSE(cap.EntryError) << c.axis;
+    EXPECT_EQ(cap.Txt_AutoAxis(0).text(), c.after) << "'" << c.axis << "'";
+    EXPECT_EQ(s.main.Txt_Axis_Left.text(), c.after) << "'" << c.axis << "'";
+    EXPECT_EQ(cap.Txt_AutoAxis(1).text(), "0");
+    EXPECT_EQ(s.main.Txt_Axis_Right.text(), "0");
+  }
+}
+
 TEST_F(ReceptionTest, TheAddIsSetFromTheAgeOnlyWhenAnAgeIsEntered) {
   struct Case {
     const char* age;

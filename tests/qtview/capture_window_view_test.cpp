@@ -1,6 +1,7 @@
 // The capture window in the Qt view (offscreen) after a reading came in,
 // saved as screenshots for people to look at: an accepted reading with the
-// confidence display in English, and a rejected one in Spanish.
+// confidence display in English, a rejected one in Spanish, and the whole
+// window as the training entry shows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -44,6 +45,21 @@ class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
     return shot;
   }
 
+  // What the training entry does before its modal showing, then the shot:
+  // the description shows, and its yellow reaches neither the window's right
+  // nor its bottom edge.
+  void shootTraining(const char* file) {
+    Frm_Autorefractor& c = st.Frm_Autorefractor;
+    main.Mark_Incoming();
+    c.setWindowHeight(8475);
+    ASSERT_TRUE(c.Lbl_Describe.visible());
+    QImage shot = shoot(file);
+    const QRgb yellow = qRgb(255, 255, 0);
+    for (int y = 0; y < shot.height(); ++y) EXPECT_NE(shot.pixel(shot.width() - 1, y), yellow) << y;
+    for (int x = 0; x < shot.width(); ++x) EXPECT_NE(shot.pixel(x, shot.height() - 1), yellow) << x;
+    window.reset();
+  }
+
   std::unique_ptr<QApplication> ownApp;
   QtEventLoop loop;
   std::unique_ptr<FormWindow> window;  // goes before the loop and the station
@@ -75,6 +91,16 @@ TEST_F(CaptureWindowView, RejectedReadingInSpanish) {
   c.Lbl_AutoIncoming.setVisible(false);
   shoot("capture_window_rejected_es.png");
   window.reset();
+}
+
+TEST_F(CaptureWindowView, TrainingEntryShowsTheDescriptionWhole) {
+  startWith(false);
+  shootTraining("capture_window_training.png");
+}
+
+TEST_F(CaptureWindowView, TrainingEntryShowsTheDescriptionWholeInSpanish) {
+  startWith(true);
+  shootTraining("capture_window_training_es.png");
 }
 
 }  // namespace
