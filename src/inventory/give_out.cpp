@@ -166,6 +166,9 @@ void Frm_Sightbin::Announce_Selection() {
       const std::string bag = plainNumber(InventoryNr[k]);
       const std::string owner = plainNumber(InventoryPersonNr[k]);
       const std::string shown = plainNumber(asked);
+      // Nothing is written: the other stations need not wait while the
+      // operator reads the message.
+      lock.release();
       platform().loop().msgBox(
           LanguageNumber == 2
               ? "El par número " + bag + " está ahora entregado a la persona " + owner + ", no a la persona " +
@@ -193,6 +196,7 @@ void Frm_Sightbin::Announce_Selection() {
     if (InventoryGivenOut[k]) {
       const std::string bag = plainNumber(InventoryNr[k]);
       const std::string owner = plainNumber(InventoryPersonNr[k]);
+      lock.release();
       platform().loop().msgBox(
           LanguageNumber == 2
               ? "El par número " + bag + " ya fue entregado a la persona " + owner +

@@ -151,6 +151,40 @@ TEST_F(TwoStationsTest, BCannotReturnAPairThatAHasSinceGivenToSomeoneElse) {
   EXPECT_FALSE(a->sb.InventoryGivenOut[5]);
 }
 
+TEST_F(TwoStationsTest, TheRefusalMessageDoesNotKeepTheNetworkJournalLocked) {
+  // While B's operator reads why a give-out or return was refused (and may
+  // leave the message open for minutes), A must get the lock at once.
+  a->giveOut(6, "30");
+  a->giveOut(7, "40");
+  b->sb.Cmd_ListPersons.userClick();
+  a->sb.RefreshPersonsList();
+  a->giveBack(7);
+  a->sb.Cmd_ClearReload.userClick();
+  a->giveOut(7, "41");
+  const std::string journal = network + "/JournalFile.txt";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"return of a pair given to someone else", [&] { b->giveBack(7); }},
+      {"give-out of a pair already out", [&] { b->giveOut(6, "31"); }},
+  };
+  for (const auto& c : cases) {
+    int lockedOut = -1;
+    b->p.headless().messageHandler = [&](const ShownBox&) {
+      const int lock = a->p.files().lockFile(journal, 0);
+      lockedOut = lock == 0 ? 1 : 0;
+      a->p.files().unlockFile(lock);
+      return mb::Ok;
+    };
+    const std::size_t before = b->p.messageBoxes().size();
+    c.act();
+    ASSERT_EQ(b->p.messageBoxes().size(), before + 1) << c.what;
+    EXPECT_EQ(lockedOut, 0) << c.what << ": the lock was still held while the message showed";
+  }
+  b->p.headless().messageHandler = nullptr;
+}
+
 TEST_F(TwoStationsTest, AStationStartsBySendingTheWaitingRecords) {
   fs::rename(network, network + ".down");
   a->giveOut(8, "40");
