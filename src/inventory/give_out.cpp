@@ -218,9 +218,13 @@ void Frm_Sightbin::Announce_Selection() {
     }
   } else if (Response == 5) {
     // 7: the pair stays in stock; a count that would pass 32767 stays.
+    // The record holds the new count itself, so it is counted on from the
+    // share's latest figure: a reject made meanwhile at another station is
+    // not written over.
+    NetworkJournalLock lock(*this);
+    if (networkJournalEnabled()) LoadJournalFile("NETWORK");
     if (auto more = cint16(InventoryRejects[k] + 1.0)) InventoryRejects[k] = *more;
     PendingJournalState = str(InventoryRejects[k]);
-    NetworkJournalLock lock(*this);
     Journal_AddRemove();
   }
   // 8: Cancel changes nothing.

@@ -151,6 +151,28 @@ TEST_F(TwoStationsTest, BCannotReturnAPairThatAHasSinceGivenToSomeoneElse) {
   EXPECT_FALSE(a->sb.InventoryGivenOut[5]);
 }
 
+TEST_F(TwoStationsTest, RejectsAtTwoStationsAddUp) {
+  // The journal holds the new reject count, not a step: a station that
+  // counted from its own old figure would write over the other's reject.
+  const auto reject = [](ClinicStation& s, int k) {
+    s.p.headless().onModalOnce("Frm_RemoveRejectInventory", [](Form& f) {
+      static_cast<Frm_RemoveRejectInventory&>(f).Cmd_RejectInventory.userClick();
+    });
+    for (int i = 0; i < s.sb.Lst_LeftInventory.listCount(); ++i)
+      if (s.sb.Lst_LeftInventory.itemData(i) == k) return s.sb.Lst_LeftInventory.userClick(i);
+    ADD_FAILURE() << "position " << k << " is not listed";
+  };
+  reject(*a, 4);
+  reject(*b, 4);
+  reject(*a, 4);
+  EXPECT_NE(networkJournal().find("4, 1,"), std::string::npos);
+  EXPECT_NE(networkJournal().find("4, 2,"), std::string::npos);
+  EXPECT_NE(networkJournal().find("4, 3,"), std::string::npos);
+  EXPECT_EQ(a->sb.InventoryRejects[4], 3);
+  b->sb.RefreshPersonsList();
+  EXPECT_EQ(b->sb.InventoryRejects[4], 3);
+}
+
 TEST_F(TwoStationsTest, TheRefusalMessageDoesNotKeepTheNetworkJournalLocked) {
   // While B's operator reads why a give-out or return was refused (and may
   // leave the message open for minutes), A must get the lock at once.
