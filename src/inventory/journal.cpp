@@ -134,11 +134,17 @@ bool keepOutboxFrom(Files& files, const std::string& path, const std::vector<std
   if (from >= lines.size() && files.remove(path)) return true;
   std::string text;
   for (std::size_t i = from; i < lines.size(); ++i) text += lines[i] + "\r\n";
+  // Written beside the outbox and put in its place only when whole: a
+  // rewrite cut short (a full disk) must not leave an outbox that has lost
+  // records still to be sent.
+  const std::string fresh = path + ".new";
   const int n = files.freeFile();
-  if (!files.open(n, path, FileMode::Output)) return false;
+  if (!files.open(n, fresh, FileMode::Output)) return false;
   const bool written = text.empty() || files.write(n, text);
   files.close(n);
-  return written;
+  if (written && files.rename(fresh, path)) return true;
+  files.remove(fresh);
+  return false;
 }
 
 }  // namespace

@@ -352,6 +352,19 @@ bool Files::isReadOnly(const std::string& path) const {
   return a && a->readOnly;
 }
 
+bool Files::rename(const std::string& from, const std::string& to) {
+  if (malformed(from) || malformed(to)) {
+    setError(52);
+    return false;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    setError(errorNumber(errno, to));
+    return false;
+  }
+  setError(0);
+  return true;
+}
+
 bool Files::remove(const std::string& path) {
   const auto a = attributes(path);
   if (!a) return false;

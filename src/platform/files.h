@@ -100,6 +100,9 @@ class Files {
   virtual bool remove(const std::string& path);
   // Copies a file's bytes over any existing file at to.
   virtual bool copy(const std::string& from, const std::string& to);
+  // Puts the file from in the place of to in one step: a reader sees the
+  // old file or the new one, never a half-written one.
+  virtual bool rename(const std::string& from, const std::string& to);
   // Creates the folder and every missing folder above it; true when the
   // folder exists afterwards.
   virtual bool makeDirs(const std::string& path);

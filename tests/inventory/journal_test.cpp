@@ -485,9 +485,14 @@ TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
 // Records that waited in the outbox reach the network journal exactly once
 // and in their order, whatever stopped the sending on the way.
 TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
-  enum class Fault { ShareFillsHalfWay, OutboxCannotBeRemoved, OutboxCannotBeChangedUntilMended };
+  enum class Fault {
+    ShareFillsHalfWay,
+    OutboxCannotBeRemoved,
+    OutboxCannotBeChangedUntilMended,
+    OutboxRewriteCutShortUntilMended  // the data folder is full
+  };
   for (const Fault fault : {Fault::ShareFillsHalfWay, Fault::OutboxCannotBeRemoved,
-                            Fault::OutboxCannotBeChangedUntilMended}) {
+                            Fault::OutboxCannotBeChangedUntilMended, Fault::OutboxRewriteCutShortUntilMended}) {
     SpareStation s;
     std::string text;
     for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
@@ -506,9 +511,12 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
         if (sendsBeforeFull == 0) return 61;
         if (sendsBeforeFull > 0) --sendsBeforeFull;
       }
-      if (path == outbox && mode == FileMode::Output && outboxStuck) return 70;
+      // The outbox and the file it is rewritten through.
+      if (path.rfind(outbox, 0) == 0 && mode == FileMode::Output && outboxStuck) return 70;
       return 0;
     };
+    bool outboxFull = false;
+    files.writeFault = [&](const std::string& path) { return path.rfind(outbox, 0) == 0 && outboxFull; };
     files.removeFault = [&](const std::string& path) {
       return path == outbox && fault != Fault::ShareFillsHalfWay;
     };
@@ -528,6 +536,7 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
     shareDown = false;
     if (fault == Fault::ShareFillsHalfWay) sendsBeforeFull = 3;
     if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
+    if (fault == Fault::OutboxRewriteCutShortUntilMended) outboxFull = true;
     for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
     // Whatever reached the share is there once; the rest still waits.
     const std::string got = readFile(shared);
@@ -541,6 +550,7 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
     // The share has room again and the outbox can be changed.
     sendsBeforeFull = -1;
     outboxStuck = false;
+    outboxFull = false;
     for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
     EXPECT_EQ(readFile(shared), expected) << static_cast<int>(fault);
     EXPECT_FALSE(networkOutboxPending(s.sb)) << static_cast<int>(fault);

@@ -311,7 +311,18 @@ bool HeadlessFiles::open(int n, const std::string& path, FileMode mode) {
     setError(70);
     return false;
   }
-  return Files::open(n, path, mode);
+  if (!Files::open(n, path, mode)) return false;
+  openPaths_[n] = path;
+  return true;
+}
+
+bool HeadlessFiles::write(int n, const std::string& utf8) {
+  const auto it = openPaths_.find(n);
+  if (writeFault && it != openPaths_.end() && isOpen(n) && writeFault(it->second)) {
+    setError(61);
+    return false;
+  }
+  return Files::write(n, utf8);
 }
 
 bool HeadlessFiles::copy(const std::string& from, const std::string& to) {

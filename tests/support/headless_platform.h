@@ -242,6 +242,13 @@ class HeadlessFiles : public Files {
   // Removing a path fails with 70 while this returns true.
   std::function<bool(const std::string& path)> removeFault;
   bool remove(const std::string& path) override;
+  // Writing to a file opened at a path for which this returns true fails
+  // with 61 (disk full), after the open has created or emptied the file.
+  std::function<bool(const std::string& path)> writeFault;
+  bool write(int n, const std::string& utf8) override;
+
+ private:
+  std::map<int, std::string> openPaths_;
 };
 
 class HeadlessPlatform : public Platform {
