@@ -234,6 +234,19 @@ TEST_F(FilesTest, AttributesLengthAndReadOnly) {
   EXPECT_TRUE(files_.attributes(path(".dot"))->hidden);
 }
 
+TEST_F(FilesTest, RenameReplacesTheTargetWhole) {
+  putBytes("new.txt", "b\r\n");
+  putBytes("old.txt", "a longer old text\r\n");
+  EXPECT_TRUE(files_.rename(path("new.txt"), path("old.txt")));
+  EXPECT_EQ(bytesOf("old.txt"), "b\r\n");
+  EXPECT_FALSE(files_.exists(path("new.txt")));
+  EXPECT_FALSE(files_.rename(path("new.txt"), path("old.txt")));
+  EXPECT_EQ(files_.lastError(), 53);
+  EXPECT_EQ(bytesOf("old.txt"), "b\r\n") << "a failed rename leaves the target as it was";
+  EXPECT_FALSE(files_.rename(path("old.txt"), path("nofolder/old.txt")));
+  EXPECT_EQ(files_.lastError(), 76);
+}
+
 TEST_F(FilesTest, RemoveCopyAndMakeDirs) {
   putBytes("a.txt", "abc\r\n");
   EXPECT_TRUE(files_.copy(path("a.txt"), path("b.txt")));
