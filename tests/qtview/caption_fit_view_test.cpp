@@ -248,8 +248,10 @@ TEST_P(CaptionFit, CountWindows) {
 
 TEST_P(CaptionFit, ReadingsListWindow) {
   Frm_AutoReadings& w = st.Frm_AutoReadings;
+  sb.LanguageNumber = GetParam();  // what the start-up sets, English included
   w.load();
   w.onActivate();  // its captions follow the language at every showing
+  ASSERT_FALSE(w.Cmd_Exit.caption().empty());
   for (const std::string& m : misfits(w)) ADD_FAILURE() << m;
   // The long Spanish sort caption wraps in its two-line box at the design
   // size rather than shrinking to a size hard to read.
