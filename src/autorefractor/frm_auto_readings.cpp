@@ -20,7 +20,6 @@ namespace {
 constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
 constexpr const char* kListTip = "Click a line to load it into the Autorefractor Readings Fields in the Main Window.";
 constexpr double kSortBoxSize = 12;
-constexpr double kSortBoxSpanishSize = 9;
 // The fields of one reading in the log.
 constexpr std::size_t kRecordFields = 10;
 
@@ -171,8 +170,6 @@ void Frm_AutoReadings::Form_Activate() {
   Lbl_Heading.setCaption(strings.Translate(main.LanguageNumber, 83));
   Lbl_SortType.setCaption(strings.Translate(main.LanguageNumber, 84));
   Chk_SortPerson.setCaption(strings.Translate(main.LanguageNumber, 85));
-  // The Spanish caption is a third longer than the box made for the English.
-  Chk_SortPerson.setFontSize(main.LanguageNumber == 2 ? kSortBoxSpanishSize : kSortBoxSize);
   Cmd_Exit.setCaption(strings.Translate(main.LanguageNumber, 86));
 
   fillLists();

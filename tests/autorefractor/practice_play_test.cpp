@@ -97,6 +97,10 @@ TEST_F(PracticePlayTest, ThePersonBoxAndTheArrows) {
       {"40000", "32000", 32000, " 20"},
       {">", "32000", 32000, " 20"},  // forward from 32000 loads 32000 again
       {"0", "1", 1, " 21"},
+      // A part person is kept as typed and loads the nearest whole one,
+      // a half going to the even one.
+      {"2.5", "2.5", 2.5, " 22"},
+      {"1.5", "1.5", 1.5, " 22"},
       {"5", "5", 5, " "},            // nobody logged as 5
       {"wizard <", "4", 4, " "},     // the wizard's arrows step the same person
       {"wizard >", "5", 5, " "},

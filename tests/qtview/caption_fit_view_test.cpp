@@ -130,11 +130,13 @@ QRect textRect(QWidget* w) {
     return {};
   }
   if (text.isEmpty()) return {};
-  const int width = fm.horizontalAdvance(text);
+  // A box's caption wrapped at its blanks is as wide as its widest line.
+  const int width = widestLine(fm, text);
+  const int lines = static_cast<int>(text.count('\n')) + 1;
   int left = indent;
   if (align & Qt::AlignHCenter) left = (w->width() - width) / 2;
   if (align & Qt::AlignRight) left = w->width() - width;
-  return QRect(w->x() + left, w->y(), width, std::min(w->height(), fm.height()));
+  return QRect(w->x() + left, w->y(), width, std::min(w->height(), (lines - 1) * fm.lineSpacing() + fm.height()));
 }
 
 // A captionless sample button may stand in a caption's "(   )".
@@ -242,6 +244,20 @@ TEST_P(CaptionFit, SavePrescriptionWindow) {
 TEST_P(CaptionFit, CountWindows) {
   for (const std::string& m : misfits(st.Frm_ReadingGlasses)) ADD_FAILURE() << m;
   for (const std::string& m : misfits(st.Frm_LensFrames)) ADD_FAILURE() << m;
+}
+
+TEST_P(CaptionFit, ReadingsListWindow) {
+  Frm_AutoReadings& w = st.Frm_AutoReadings;
+  sb.LanguageNumber = GetParam();  // what the start-up sets, English included
+  w.load();
+  w.onActivate();  // its captions follow the language at every showing
+  ASSERT_FALSE(w.Cmd_Exit.caption().empty());
+  for (const std::string& m : misfits(w)) ADD_FAILURE() << m;
+  // The long Spanish sort caption wraps in its two-line box at the design
+  // size rather than shrinking to a size hard to read.
+  QWidget* sort = windows[&w]->widget(w.Chk_SortPerson);
+  ASSERT_NE(sort, nullptr);
+  EXPECT_GE(sort->font().pointSizeF(), 12 * kLeastShrink);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionFit, ::testing::Values(1, 2),

@@ -24,11 +24,11 @@ TEST(DesignFonts, EachDesignNameResolvesToItsInstalledFamily) {
       {"ARIAL", "Liberation Sans", false},
   };
   for (const Case& c : cases) {
-    FontSpec spec;
-    spec.name = c.design;
-    spec.size = 10;
-    spec.bold = true;
-    const QFont font = toQFont(spec);
+    FontSpec wanted;
+    wanted.name = c.design;
+    wanted.size = 10;
+    wanted.bold = true;
+    const QFont font = toQFont(wanted);
     const QFontInfo info(font);
     EXPECT_EQ(info.family().toStdString(), c.family) << c.design;
     EXPECT_EQ(info.fixedPitch(), c.fixedPitch) << c.design;

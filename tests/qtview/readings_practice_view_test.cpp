@@ -105,10 +105,17 @@ TEST_F(ReadingsPracticeView, PracticeLayout) {
   auto* back = qobject_cast<QLabel*>(window->widget(sb.Img_Backwards));
   ASSERT_NE(back, nullptr);
   EXPECT_FALSE(back->pixmap().isNull());
+  // The wizard's row, where it shows the same person, in the wizard as its
+  // opening shows it: loaded and activated, so only the offered cases show.
+  // Its activation searches on the main window, whose view is still up.
+  Frm_Advisor& wizard = st.Frm_Advisor;
+  ASSERT_EQ(wizard.Txt_Play_Person_Nr.text(), "17");
+  if (wizard.loadStepDue()) wizard.Form_Load();
+  wizard.Form_Activate();
+  EXPECT_TRUE(wizard.Txt_Play_Person_Nr.visible());
+  EXPECT_EQ(wizard.Txt_Play_Person_Nr.text(), "17");
   window.reset();
-  // The wizard's row, where it shows the same person.
-  ASSERT_EQ(st.Frm_Advisor.Txt_Play_Person_Nr.text(), "17");
-  shoot(st.Frm_Advisor, "practice_layout_wizard.png");
+  shoot(wizard, "practice_layout_wizard.png");
   window.reset();
 }
 
