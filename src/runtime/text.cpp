@@ -249,7 +249,8 @@ std::string str(double v) {
 namespace {
 
 // Nearest whole number, halves to the even neighbour.
-double roundHalfEven(double v) {
+// Inlined: every whole number read from a file passes through it.
+[[gnu::always_inline]] inline double roundHalfEven(double v) {
   // Most values are whole already (bag numbers, axes, counts).
   if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
   const double f = std::floor(v);
