@@ -131,7 +131,9 @@ bool plainValue(std::string_view text, double& out) {
     out = 0.0;
     return true;
   }
-  const double v = static_cast<double>(mantissa) / kPow10[decimals];
+  // A whole number needs no division (the slowest step of a reading).
+  const double whole = static_cast<double>(mantissa);
+  const double v = decimals == 0 ? whole : whole / kPow10[decimals];
   out = negative ? -v : v;
   return true;
 }
