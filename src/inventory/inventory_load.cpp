@@ -69,11 +69,10 @@ void Frm_Sightbin::Get_Readings() {
   // line takes empty fields for those it lacks and drops extra ones, a count
   // line of the wrong length is passed over. The text is taken whole first:
   // a handler run by a yield may use the file service itself.
-  const std::string text = atEnd ? std::string() : std::string(files.pending(InventoryFileNum));
-  if (!atEnd) files.close(InventoryFileNum);
+  const FileText text = atEnd ? FileText() : files.takeText(InventoryFileNum);
   EOF_Found = true;
   std::vector<int> damaged;
-  LineReader lines(text);
+  LineReader lines(text.view());
   TextLine line;
   std::array<std::string_view, InventoryRecord::kFields> fields;
   std::vector<std::string_view> f;

@@ -477,8 +477,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
   if (network) sb.Lbl_NetworkJournalDown.setVisible(false);
   // The whole file is in memory once it is open; other stations may go on
   // appending to it meanwhile.
-  const std::string text(files.pending(fileNum));
-  files.close(fileNum);
+  const FileText text = files.takeText(fileNum);
   sb.EOF_Found = true;
 
   // Each line is one record, read on its own: a line that is damaged (cut
@@ -486,7 +485,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
   // over and never takes fields from the lines around it.
   std::vector<int> damaged;
   std::map<std::string, int> measurementsHere;
-  LineReader lines(text);
+  LineReader lines(text.view());
   TextLine line;
   Fields f;
   bool first = true;

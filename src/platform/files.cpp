@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 struct Files::OpenFile {
   FileMode mode = FileMode::Input;
   int fd = -1;             // output and append files
-  std::string text;        // input files: the whole contents as UTF-8
+  FileText text;           // input files: the whole contents as UTF-8
   std::size_t pos = 0;
 };
 
@@ -78,6 +78,55 @@ int errorNumber(const std::error_code& ec, const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// The buffer of the last file read, kept for the next: a fresh buffer of
+// megabytes costs a page fault for every few kilobytes of a file read into
+// it, more than the reading itself. One is kept, the largest, and none
+// beyond this size.
+constexpr std::size_t kSpareLimit = std::size_t{64} << 20;
+// A small file has no use for it.
+constexpr std::size_t kSpareFrom = 65536;
+thread_local std::unique_ptr<char[]> spareBuffer;
+thread_local std::size_t spareCapacity = 0;
+
+std::unique_ptr<char[]> readBuffer(std::size_t& capacity) {
+  if (spareBuffer && spareCapacity >= capacity && capacity >= kSpareFrom) {
+    capacity = spareCapacity;
+    spareCapacity = 0;
+    return std::move(spareBuffer);
+  }
+  return std::unique_ptr<char[]>(new char[std::max<std::size_t>(capacity, 1)]);
+}
+
+void keepSpare(std::unique_ptr<char[]>& buffer, std::size_t capacity) {
+  if (!buffer || capacity > kSpareLimit || capacity <= spareCapacity) return;
+  spareBuffer = std::move(buffer);
+  spareCapacity = capacity;
+}
+
+}  // namespace
+
+FileText::FileText(FileText&& other) noexcept { *this = std::move(other); }
+
+FileText::~FileText() { keepSpare(bytes_, capacity_); }
+
+FileText& FileText::operator=(FileText&& other) noexcept {
+  // A short decoded text lives inside its string: the view is moved as an
+  // offset, never left pointing into the text it was moved from.
+  const bool decoded = other.bytes_ == nullptr && !other.view_.empty();
+  const std::size_t offset = decoded ? static_cast<std::size_t>(other.view_.data() - other.decoded_.data()) : 0;
+  keepSpare(bytes_, capacity_);
+  bytes_ = std::move(other.bytes_);
+  capacity_ = other.capacity_;
+  other.capacity_ = 0;
+  decoded_ = std::move(other.decoded_);
+  view_ = decoded ? std::string_view(decoded_).substr(offset, other.view_.size()) : other.view_;
+  other.decoded_.clear();
+  other.view_ = {};
+  return *this;
+}
+
 Files::Files() = default;
 
 Files::~Files() {
@@ -116,13 +165,22 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
       return false;
     }
     // Read straight into one buffer of the file's size (growing it should
-    // another station append meanwhile), then decoded in one pass; a file of
-    // plain ASCII, as most are, is its own text.
-    std::string bytes(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
+    // another station append meanwhile), left unfilled until the read, then
+    // decoded in one pass; a file of plain ASCII, as most are, is its own
+    // text.
+    // Room beyond the size for the read that finds the end, and for a few
+    // lines appended meanwhile.
+    std::size_t capacity = (st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0) + 4096;
+    std::unique_ptr<char[]> bytes = readBuffer(capacity);
     std::size_t have = 0;
     for (;;) {
-      if (have == bytes.size()) bytes.resize(std::max<std::size_t>(bytes.size() * 2, 65536));
-      const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+      if (have == capacity) {
+        capacity = std::max<std::size_t>(capacity * 2, 65536);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        std::memcpy(grown.get(), bytes.get(), have);
+        bytes = std::move(grown);  // the smaller one is not worth keeping
+      }
+      const ssize_t got = ::read(fd, bytes.get() + have, capacity - have);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         const int err = errno;
@@ -134,18 +192,24 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
       have += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    bytes.resize(have);
     // Eight bytes at a time: a file is ASCII when no byte has its top bit.
     std::uint64_t high = 0;
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
+    for (; i + 8 <= have; i += 8) {
       std::uint64_t word;
-      std::memcpy(&word, bytes.data() + i, 8);
+      std::memcpy(&word, bytes.get() + i, 8);
       high |= word;
     }
-    for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
-    const bool ascii = (high & 0x8080808080808080ull) == 0;
-    file->text = ascii ? std::move(bytes) : cp1252ToUtf8(bytes);
+    for (; i < have; ++i) high |= static_cast<unsigned char>(bytes[i]);
+    if ((high & 0x8080808080808080ull) == 0) {
+      file->text.bytes_ = std::move(bytes);
+      file->text.capacity_ = capacity;
+      file->text.view_ = std::string_view(file->text.bytes_.get(), have);
+    } else {
+      file->text.decoded_ = cp1252ToUtf8(std::string_view(bytes.get(), have));
+      file->text.view_ = file->text.decoded_;
+      keepSpare(bytes, capacity);
+    }
   } else {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -184,25 +248,34 @@ Files::OpenFile* Files::output(int n) const {
 
 bool Files::eof(int n) const {
   const OpenFile* f = input(n);
-  return f == nullptr || f->pos >= f->text.size();
+  return f == nullptr || f->pos >= f->text.view().size();
 }
 
 std::string_view Files::pending(int n) const {
   const OpenFile* f = input(n);
   if (f == nullptr) return {};
-  return std::string_view(f->text).substr(f->pos);
+  return f->text.view().substr(f->pos);
+}
+
+FileText Files::takeText(int n) {
+  OpenFile* f = input(n);
+  if (f == nullptr) return {};
+  FileText text = std::move(f->text);
+  text.view_ = text.view_.substr(f->pos);
+  close(n);
+  return text;
 }
 
 void Files::skip(int n, std::size_t count) {
   OpenFile* f = input(n);
   if (f == nullptr) return;
-  f->pos = std::min(f->text.size(), f->pos + count);
+  f->pos = std::min(f->text.view().size(), f->pos + count);
 }
 
 int Files::peek(int n) const {
   const OpenFile* f = input(n);
-  if (f == nullptr || f->pos >= f->text.size()) return -1;
-  return static_cast<unsigned char>(f->text[f->pos]);
+  if (f == nullptr || f->pos >= f->text.view().size()) return -1;
+  return static_cast<unsigned char>(f->text.view()[f->pos]);
 }
 
 int Files::readChar(int n) {
@@ -214,16 +287,18 @@ int Files::readChar(int n) {
 bool Files::readLine(int n, std::string& line) {
   line.clear();
   OpenFile* f = input(n);
-  if (f == nullptr || f->pos >= f->text.size()) return false;
-  const std::size_t end = f->text.find_first_of("\r\n", f->pos);
-  if (end == std::string::npos) {
-    line.assign(f->text, f->pos, std::string::npos);
-    f->pos = f->text.size();
+  if (f == nullptr) return false;
+  const std::string_view text = f->text.view();
+  if (f->pos >= text.size()) return false;
+  const std::size_t end = text.find_first_of("\r\n", f->pos);
+  if (end == std::string_view::npos) {
+    line.assign(text.substr(f->pos));
+    f->pos = text.size();
     return true;
   }
-  line.assign(f->text, f->pos, end - f->pos);
+  line.assign(text.substr(f->pos, end - f->pos));
   f->pos = end + 1;
-  if (f->text[end] == '\r' && f->pos < f->text.size() && f->text[f->pos] == '\n') ++f->pos;
+  if (text[end] == '\r' && f->pos < text.size() && text[f->pos] == '\n') ++f->pos;
   return true;
 }
 

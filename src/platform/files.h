@@ -28,6 +28,23 @@ namespace lv {
 
 enum class FileMode { Input, Output, Append };
 
+// The text of an input file taken out of the file service, owning it.
+class FileText {
+ public:
+  FileText() = default;
+  FileText(FileText&& other) noexcept;
+  FileText& operator=(FileText&& other) noexcept;
+  ~FileText();
+  std::string_view view() const { return view_; }
+
+ private:
+  friend class Files;
+  std::unique_ptr<char[]> bytes_;  // the file as read, when it was plain ASCII
+  std::size_t capacity_ = 0;       // the size of bytes_
+  std::string decoded_;            // otherwise its UTF-8
+  std::string_view view_;
+};
+
 // What the attributes of a path say.
 struct FileAttributes {
   bool directory = false;
@@ -62,6 +79,9 @@ class Files {
   // The unread rest of input file n (empty when not open for input). Valid
   // until the next call that changes the file's state.
   virtual std::string_view pending(int n) const;
+  // The unread rest of input file n, which is closed; nothing is copied.
+  // Empty when n is not open for input.
+  FileText takeText(int n);
   // Marks count bytes of pending(n) as read.
   virtual void skip(int n, std::size_t count);
   // The next byte, or -1 at the end or when not open for input.

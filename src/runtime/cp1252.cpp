@@ -94,7 +94,7 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string cp1252ToUtf8(const std::string& bytes) {
+std::string cp1252ToUtf8(std::string_view bytes) {
   // Files are nearly all ASCII: copy each run of plain bytes in one go.
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);

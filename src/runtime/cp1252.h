@@ -8,11 +8,12 @@
 // a write unchanged.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace lv {
 
 // The bytes of a Windows-1252 text as UTF-8.
-std::string cp1252ToUtf8(const std::string& bytes);
+std::string cp1252ToUtf8(std::string_view bytes);
 
 // UTF-8 text as Windows-1252 bytes; a character the code page lacks, and a
 // byte that is not valid UTF-8, is written as "?".

@@ -131,7 +131,9 @@ bool plainValue(std::string_view text, double& out) {
     out = 0.0;
     return true;
   }
-  const double v = static_cast<double>(mantissa) / kPow10[decimals];
+  // A whole number needs no division (the slowest step of a reading).
+  const double whole = static_cast<double>(mantissa);
+  const double v = decimals == 0 ? whole : whole / kPow10[decimals];
   out = negative ? -v : v;
   return true;
 }
@@ -249,7 +251,8 @@ std::string str(double v) {
 namespace {
 
 // Nearest whole number, halves to the even neighbour.
-double roundHalfEven(double v) {
+// Inlined: every whole number read from a file passes through it.
+[[gnu::always_inline]] inline double roundHalfEven(double v) {
   // Most values are whole already (bag numbers, axes, counts).
   if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
   const double f = std::floor(v);

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lv {
 
 namespace {
@@ -32,6 +36,101 @@ std::size_t findAny(std::string_view text, std::size_t pos, char a, char b, char
     if (*p == a || *p == b || *p == c) return static_cast<std::size_t>(p - begin);
   return std::string_view::npos;
 }
+
+// The first comma, CR or LF at or after p, or end; begin is where the text
+// starts. Sixteen bytes are compared at a time where the processor can
+// (fields are found in every line of every file the station loads), the
+// last few of a text by looking again at its final sixteen.
+const char* findStop(const char* const begin, const char* p, const char* const end) {
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  const auto stops = [&](const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
+  };
+  for (; end - p >= 16; p += 16)
+    if (const unsigned mask = stops(p)) return p + __builtin_ctz(mask);
+  if (p < end && end - begin >= 16) {
+    const char* const last = end - 16;
+    const unsigned mask = stops(last) >> (p - last);
+    return mask ? p + __builtin_ctz(mask) : end;
+  }
+#else
+  static_cast<void>(begin);
+#endif
+  while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+#if defined(__SSE2__)
+// Bits for the bytes from at to at + 16 (fewer at the end of the text, the
+// rest zero): which are commas, which end a line, which are double quotes.
+// A text of sixteen bytes or more is never read outside itself.
+struct Stops {
+  unsigned commas = 0, lineEnds = 0, quotes = 0;
+};
+Stops stopsAt(const char* const begin, const char* const at, const char* const end) {
+  Stops s;
+  if (end - begin < 16) {
+    for (int k = 0; at + k < end && k < 16; ++k) {
+      const unsigned bit = 1u << k;
+      if (at[k] == ',') s.commas |= bit;
+      if (at[k] == '\r' || at[k] == '\n') s.lineEnds |= bit;
+      if (at[k] == '"') s.quotes |= bit;
+    }
+    return s;
+  }
+  const char* const from = end - at >= 16 ? at : end - 16;
+  const int shift = static_cast<int>(at - from);
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const auto bits = [&](char c) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)))) >> shift;
+  };
+  s.commas = bits(',');
+  s.lineEnds = bits('\r') | bits('\n');
+  s.quotes = bits('"');
+  return s;
+}
+
+// Splits a line that holds no double quote before its first line end, with
+// every comma found sixteen bytes at a time; false (fields untouched) for a
+// line with a quote, which the full rules read.
+bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const std::size_t before = fields.size();
+  const char* start = begin;
+  const auto add = [&](const char* stop) {
+    const char* first = start;
+    while (first < stop && isBlank(*first)) ++first;
+    const char* last = stop;
+    while (last > first && isBlank(last[-1])) --last;
+    fields.emplace_back(first, static_cast<std::size_t>(last - first));
+    start = stop + 1;
+  };
+  for (const char* at = begin; at < end; at += 16) {
+    Stops s = stopsAt(begin, at, end);
+    if (s.lineEnds) {  // what follows the line end is no part of the line
+      const unsigned below = (s.lineEnds & (0u - s.lineEnds)) - 1;
+      s.commas &= below;
+      s.quotes &= below;
+    }
+    if (s.quotes) {
+      fields.resize(before);
+      return false;
+    }
+    for (; s.commas; s.commas &= s.commas - 1) add(at + __builtin_ctz(s.commas));
+    if (s.lineEnds) {
+      add(at + __builtin_ctz(s.lineEnds));
+      return true;
+    }
+  }
+  add(end);
+  return true;
+}
+#endif
 
 // Reads the field that starts at i (after its leading blanks) and moves i
 // past the comma or line end that ends it; comma tells whether a comma did.
@@ -87,6 +186,9 @@ void splitFieldViews(std::string_view line, std::vector<std::string_view>& field
   // The rules of readField in one pass over the line; a quoted field, which
   // is rare, is left to readField itself.
   fields.clear();
+#if defined(__SSE2__)
+  if (splitUnquoted(line, fields)) return;
+#endif
   const char* const begin = line.data();
   const char* const end = begin + line.size();
   const char* p = begin;
@@ -105,7 +207,7 @@ void splitFieldViews(std::string_view line, std::vector<std::string_view>& field
       continue;
     }
     const char* const start = p;
-    while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    p = findStop(begin, p, end);
     const char* last = p;
     while (last > start && isBlank(last[-1])) --last;
     fields.emplace_back(start, static_cast<std::size_t>(last - start));

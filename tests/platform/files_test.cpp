@@ -126,6 +126,34 @@ TEST_F(FilesTest, CloseAndEofOfNumbersNotOpen) {
   EXPECT_EQ(files_.lastError(), 52);
 }
 
+TEST_F(FilesTest, TakenTextIsTheUnreadRestAndClosesTheFile) {
+  // Short and long, plain and Windows-1252; the long ones one after the
+  // other, the second shorter, so that a reused buffer shows any leftover.
+  const std::string longA(200000, 'a');
+  const std::string longB = std::string(70000, 'b') + "\r\n";
+  struct Case {
+    std::string bytes, rest;
+  } cases[] = {
+      {"xab,c\r\n", "ab,c\r\n"},
+      {"xa\xE9", "a\xC3\xA9"},
+      {"x" + longA, longA},
+      {"x" + longB, longB},
+      {"x\xE9" + longB, "\xC3\xA9" + longB},
+      {"x", ""},
+  };
+  for (const Case& c : cases) {
+    putBytes("t.txt", c.bytes);
+    ASSERT_TRUE(files_.open(3, path("t.txt"), FileMode::Input));
+    EXPECT_EQ(files_.readChar(3), 'x');
+    FileText taken = files_.takeText(3);
+    EXPECT_FALSE(files_.isOpen(3));
+    const FileText moved = std::move(taken);
+    EXPECT_TRUE(taken.view().empty());
+    EXPECT_EQ(std::string(moved.view()), c.rest) << c.rest.size();
+  }
+  EXPECT_TRUE(files_.takeText(3).view().empty());  // not open
+}
+
 TEST_F(FilesTest, OutputEmptiesAppendAdds) {
   putBytes("j.txt", "old\r\n");
   ASSERT_TRUE(files_.open(1, path("j.txt"), FileMode::Append));
