@@ -436,17 +436,22 @@ void Frm_Sightbin::Cmd_DisplayLensFrames_Click() {
   w.Showing = false;
 }
 
-// Every second, shown or not; every 120 ticks both count windows save what
-// changed, the high-power grid included.
-void Frm_Sightbin::Tmr_SaveInventory_Timer() {
-  AutoSaveCountdown = static_cast<std::int16_t>(AutoSaveCountdown - 5);
-  if (AutoSaveCountdown > 0) return;
+// What the count windows hold changed and not yet saved goes to the journal.
+void Frm_Sightbin::SaveChangedCounts() {
   Station& st = station();
   st.Frm_ReadingGlasses.Cmd_SaveCells_Click();
   for (int g = 0; g <= 2; ++g) {
     st.Frm_LensFrames.Cmd_SaveLensChanges_Click(g);
     st.Frm_LensFrames.Cmd_SaveF_Click(g);
   }
+}
+
+// Every second, shown or not; every 120 ticks both count windows save what
+// changed, the high-power grid included.
+void Frm_Sightbin::Tmr_SaveInventory_Timer() {
+  AutoSaveCountdown = static_cast<std::int16_t>(AutoSaveCountdown - 5);
+  if (AutoSaveCountdown > 0) return;
+  SaveChangedCounts();
   AutoSaveCountdown = 600;
 }
 

@@ -263,6 +263,9 @@ void Frm_Sightbin::Form_Load() {
 }
 
 void Frm_Sightbin::ExitProgram_Click() {
+  // A count given out since the last periodic save would be lost with the
+  // program: it is written now.
+  if (InventoryLoaded) SaveChangedCounts();
   Files& files = platform().files();
   files.close(Filenum);
   platform().serial().setPortOpen(false);

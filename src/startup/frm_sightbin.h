@@ -262,6 +262,7 @@ class Frm_Sightbin : public Form {
   void Cmd_ReadingGlasses_Click();
   void Cmd_DisplayLensFrames_Click();
   void Tmr_SaveInventory_Timer();
+  void SaveChangedCounts();
 
   // Practice play (autorefractor/practice_play.cpp): the last logged
   // reading of each person as the entry boxes take it, by person number

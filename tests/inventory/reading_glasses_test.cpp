@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "inventory/count_cells.h"
 #include "inventory/inventory_fixture.h"
+#include "runtime/event_loop.h"
 
 namespace lv::test {
 namespace {
@@ -174,6 +176,33 @@ TEST_F(ReadingGlassesTest, CloseBoxHidesAndKeepsTheCounts) {
   sb.Cmd_ReadingGlasses.userClick();
   EXPECT_FALSE(rg.visible());
   EXPECT_EQ(rg.Txt_NNN(3).text(), "005");
+}
+
+// A pair given out just before the program is left is written on the way
+// out, not lost with the two minutes still to run to the periodic save.
+class ReadingGlassesExitTest : public ReadingGlassesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadingGlassesExitTest, EveryWayOutSavesACountGivenOut) {
+  const std::function<void(Frm_Sightbin&)> ways[] = {[](Frm_Sightbin& m) { m.Cmd_CloseProgram.userClick(); },
+                                                     [](Frm_Sightbin& m) { m.ExitProgram.userClick(); },
+                                                     [](Frm_Sightbin& m) { m.userClose(); }};
+  sb.InventoryLoaded = true;
+  setCell(4, "006");
+  setCell(9, "002");
+  rg.Txt_NNN(4).userClick();
+  rg.Txt_NNN(9).userClick();
+  p.advance(5000);
+  EXPECT_EQ(journal(), "<none>");
+  EXPECT_THROW(ways[GetParam()](sb), ProgramEnded);
+  EXPECT_EQ(journal(), "Reading,1.00,005\r\nReading,2.25,001\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonMenuAndCloseBox, ReadingGlassesExitTest, ::testing::Values(0, 1, 2));
+
+// Leaving before the inventory and its counts were loaded writes nothing.
+TEST_F(ReadingGlassesTest, LeavingBeforeTheLoadWritesNoCounts) {
+  EXPECT_THROW(sb.Cmd_CloseProgram.userClick(), ProgramEnded);
+  EXPECT_EQ(journal(), "<none>");
 }
 
 }  // namespace
