@@ -4,6 +4,7 @@
 // off is counted, and the modes in force at each search are recorded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class OptionStation : public ::testing::Test {
     main.EyevaultFlag = true;  // the load then skips the start-up sequence
     main.load();
     options.load();
+    // Whatever the handlers write (journal, readings log) goes to the test's
+    // own folder, never to the folder the tests run in.
+    main.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(main.InventoryLocation);
     main.LanguageNumber = 1;
     main.Max_Sphere_OverageValue = "1.00";
     main.Max_Cylinder_OverageValue = "1.00";

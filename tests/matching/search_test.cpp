@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class SearchTest : public ::testing::Test {
   SearchTest() : st(p), sb(st.Frm_Sightbin) {
     sb.EyevaultFlag = true;  // the load then skips the start-up sequence
     sb.load();
+    // The readings log of a hand-entered search goes to the test's own folder.
+    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
+    std::filesystem::create_directories(sb.InventoryLocation);
     sb.LanguageNumber = 1;
     sb.Max_Sphere_OverageValue = "1.00";
     sb.Max_Cylinder_OverageValue = "1.00";
