@@ -85,20 +85,21 @@ const std::vector<LayoutAdjustment>& layoutAdjustments() {
     {.number = 156, .language = kSpanish, .window = kMain, .control = "Cmd_SphereRightDown", .top = 1740},
     {.number = 162, .language = kEnglish, .window = kMain, .control = "Opt_DoNotCare", .width = 1455},
     {.number = 162, .language = kSpanish, .window = kMain, .control = "Opt_DoNotCare", .width = 1050},
-    // The Spanish gender captions are laid out so none runs under the next.
+    // The Spanish gender captions are laid out so none runs under the next and
+    // each ends clear of the next option's circle.
     {.number = 163, .language = kEnglish, .window = kMain, .control = "Opt_EitherMaleFemale", .left = 1320, .width = 1200},
-    {.number = 163, .language = kSpanish, .window = kMain, .control = "Opt_EitherMaleFemale", .left = 1080, .width = 1320},
+    {.number = 163, .language = kSpanish, .window = kMain, .control = "Opt_EitherMaleFemale", .left = 1140, .width = 1320},
     {.number = 164, .language = kEnglish, .window = kMain, .control = "Opt_Male", .left = 2580, .width = 975},
-    {.number = 164, .language = kSpanish, .window = kMain, .control = "Opt_Male", .left = 2400, .width = 975},
+    {.number = 164, .language = kSpanish, .window = kMain, .control = "Opt_Male", .left = 2520, .width = 975},
     {.number = 165, .language = kEnglish, .window = kMain, .control = "Opt_Female", .left = 3495, .width = 975},
-    {.number = 165, .language = kSpanish, .window = kMain, .control = "Opt_Female", .left = 3375, .width = 1125},
+    {.number = 165, .language = kSpanish, .window = kMain, .control = "Opt_Female", .left = 3555, .width = 1035},
     {.number = 166, .language = kEnglish, .window = kMain, .control = "Opt_Child", .left = 4455, .width = 750},
-    {.number = 166, .language = kSpanish, .window = kMain, .control = "Opt_Child", .left = 4500, .width = 725},
+    {.number = 166, .language = kSpanish, .window = kMain, .control = "Opt_Child", .left = 4590, .width = 725},
     {.number = 168, .language = kEnglish, .window = kMain, .control = "Opt_LensDoNotCare", .top = 240, .width = 1100},
     // The Spanish lens-type captions are laid out so each shows whole.
     {.number = 168, .language = kSpanish, .window = kMain, .control = "Opt_LensDoNotCare", .top = 290, .width = 1050},
     {.number = 169, .language = kEnglish, .window = kMain, .control = "Opt_LensBiFocal", .left = 1120, .top = 240, .width = 1250, .height = 255},
-    {.number = 169, .language = kSpanish, .window = kMain, .control = "Opt_LensBiFocal", .left = 1080, .top = 280, .width = 1230, .height = 280},
+    {.number = 169, .language = kSpanish, .window = kMain, .control = "Opt_LensBiFocal", .left = 1125, .top = 280, .width = 1185, .height = 280},
     {.number = 170, .language = kEnglish, .window = kMain, .control = "Opt_Progressive", .top = 240},
     {.number = 170, .language = kSpanish, .window = kMain, .control = "Opt_Progressive", .top = 280},
     {.number = 171, .language = kEnglish, .window = kMain, .control = "Opt_Readers", .left = 3455, .top = 240, .width = 955, .height = 255},
