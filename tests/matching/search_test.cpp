@@ -11,15 +11,12 @@
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "support/inventory_pairs.h"
 
 namespace lv {
 namespace {
 
-struct Lens {
-  double sphere, cylinder;
-  int axis;
-  double add = 0;
-};
+using test::Lens;
 
 // One eye as typed: sphere, cylinder, axis and add texts.
 struct Typed {
@@ -67,18 +64,7 @@ class SearchTest : public ::testing::Test {
   int addPair(int bag, Lens l, Lens r, std::int16_t gender = 1, const std::string& pd = "M", std::int16_t rejects = 0) {
     const int k = ++position;
     ++sb.InventoryCount;
-    sb.InventoryNr[k] = static_cast<std::int16_t>(bag);
-    sb.InventorySphereLeft[k] = l.sphere;
-    sb.InventoryCylinderLeft[k] = l.cylinder;
-    sb.InventoryAxisLeft[k] = static_cast<std::int16_t>(l.axis);
-    sb.InventoryAddLeft[k] = l.add;
-    sb.InventorySphereRight[k] = r.sphere;
-    sb.InventoryCylinderRight[k] = r.cylinder;
-    sb.InventoryAxisRight[k] = static_cast<std::int16_t>(r.axis);
-    sb.InventoryAddRight[k] = r.add;
-    sb.InventoryGender[k] = gender;
-    sb.InventoryPD[k] = pd;
-    sb.InventoryRejects[k] = rejects;
+    test::putPair(sb, k, bag, l, r, gender, pd, rejects);
     return k;
   }
   // A count record at the next position: the loader marks it as one,

@@ -10,14 +10,9 @@
 
 #include "startup/station.h"
 #include "support/headless_platform.h"
+#include "support/inventory_pairs.h"
 
 namespace lv::test {
-
-struct Lens {
-  double sphere, cylinder;
-  int axis;
-  double add = 0;
-};
 
 class WizardStation : public ::testing::Test {
  protected:
@@ -66,17 +61,7 @@ class WizardStation : public ::testing::Test {
   // A pair at the next record position.
   int addPair(int bag, Lens l, Lens r) {
     const int k = ++main.InventoryCount;
-    main.InventoryNr[k] = static_cast<std::int16_t>(bag);
-    main.InventorySphereLeft[k] = l.sphere;
-    main.InventoryCylinderLeft[k] = l.cylinder;
-    main.InventoryAxisLeft[k] = static_cast<std::int16_t>(l.axis);
-    main.InventoryAddLeft[k] = l.add;
-    main.InventorySphereRight[k] = r.sphere;
-    main.InventoryCylinderRight[k] = r.cylinder;
-    main.InventoryAxisRight[k] = static_cast<std::int16_t>(r.axis);
-    main.InventoryAddRight[k] = r.add;
-    main.InventoryGender[k] = 0;
-    main.InventoryPD[k] = "M";
+    putPair(main, k, bag, l, r, 0, "M");
     return k;
   }
 
