@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <vector>
 
@@ -69,7 +71,12 @@ class PaintPacer : public QObject {
  public:
   explicit PaintPacer(QtEventLoop& loop) : loop_(loop) { QCoreApplication::instance()->installEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::UpdateRequest || !loop_.holdPaints_) return false;
+    if (e->type() != QEvent::UpdateRequest) return false;
+    if (!loop_.holdPaints_) {
+      if (loop_.paintDelayMs_ > 0 && o->isWidgetType())
+        std::this_thread::sleep_for(std::chrono::milliseconds(loop_.paintDelayMs_));
+      return false;
+    }
     if (std::find(loop_.heldPaints_.begin(), loop_.heldPaints_.end(), o) == loop_.heldPaints_.end())
       loop_.heldPaints_.emplace_back(o);
     return true;
@@ -95,6 +102,11 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
   if (closing_ || ended()) return false;
   bool ran = true;
   ++depth_;
+  // A handler that input runs inside a yield's frame is work, not the cost
+  // of the frame: its time is taken out of the frame's.
+  const bool timing = yielding_ > 0 && !timingHandler_;
+  const std::int64_t startNs = timing ? clock_.nsecsElapsed() : 0;
+  if (timing) timingHandler_ = true;
   try {
     fn();
   } catch (const ProgramEnded&) {
@@ -103,6 +115,10 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
     // A fault in a handler must not take the station down with the work on
     // screen; it is reported and the loop carries on.
     std::fprintf(stderr, "lensvault: unexpected error in an event handler: %s\n", e.what());
+  }
+  if (timing) {
+    timingHandler_ = false;
+    handlerNs_ += clock_.nsecsElapsed() - startNs;
   }
   --depth_;
   // What the handler changed reaches the widgets now, unless it ran inside a
@@ -155,10 +171,16 @@ class Keep {
 void QtEventLoop::doEvents() {
   if (ended()) throw ProgramEnded{};
   // The system yields per record and per match: input, timers and serial
-  // data are delivered every time, the windows painted once per frame.
+  // data are delivered every time, the windows painted once per frame. A
+  // frame starts when a frame's time has passed since the last one began
+  // and the work since the last one ended has had at least as long as that
+  // frame took: a slow paint makes frames rarer, never the work slower than
+  // half its speed.
   if (!pacer_ && QCoreApplication::instance()) pacer_ = std::make_unique<PaintPacer>(*this);
   const std::int64_t t = now();
-  const bool frame = t - lastFrame_ >= kFrameMs;
+  const std::int64_t startNs = clock_.nsecsElapsed();
+  const bool frame = t - lastFrame_ >= kFrameMs && startNs - lastFrameEndNs_ >= lastFrameCostNs_;
+  const std::int64_t handlerNs = handlerNs_;
   if (frame) {
     lastFrame_ = t;
     applyDeferred();
@@ -178,10 +200,19 @@ void QtEventLoop::doEvents() {
       QCoreApplication::sendPostedEvents();
     }
   }
+  if (frame) {
+    lastFrameEndNs_ = clock_.nsecsElapsed();
+    lastFrameCostNs_ = std::max<std::int64_t>(0, lastFrameEndNs_ - startNs - (handlerNs_ - handlerNs));
+  }
   // Held paints wait for the next frame, or for the end of the handler that
   // yields; a yield from outside any handler lets them go at once.
   if (depth_ == 0 && !holdPaints_) releasePaints();
   if (ended()) throw ProgramEnded{};
+}
+
+void QtEventLoop::setPaintDelayMs(int ms) {
+  paintDelayMs_ = std::max(0, ms);
+  if (!pacer_ && QCoreApplication::instance()) pacer_ = std::make_unique<PaintPacer>(*this);
 }
 
 void QtEventLoop::releasePaints() {

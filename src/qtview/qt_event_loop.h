@@ -71,6 +71,11 @@ class QtEventLoop : public EventLoop {
   // A yield paints at most once per this many milliseconds.
   static constexpr int kFrameMs = 16;
 
+  // Makes every paint of a window take ms longer, as on a slow machine or a
+  // remote display (0: as fast as it goes). For tests and benchmarks.
+  void setPaintDelayMs(int ms);
+  int paintDelayMs() const { return paintDelayMs_; }
+
   // The window showing form, nullptr before its first showing.
   FormWindow* window(const Form& form) const;
   // True when any form's window is on screen.
@@ -94,10 +99,18 @@ class QtEventLoop : public EventLoop {
   std::vector<DeferredUpdate*> deferred_;
   std::vector<QPointer<QObject>> heldPaints_;
   std::int64_t lastFrame_ = -kFrameMs;
+  // The pacing: the end of the last frame and what it cost the view (its
+  // updates and paints, not the handlers a person's input ran inside it).
+  std::int64_t lastFrameEndNs_ = 0;
+  std::int64_t lastFrameCostNs_ = 0;
+  // Time spent in handlers run from inside a yield, and whether one is timed.
+  std::int64_t handlerNs_ = 0;
+  bool timingHandler_ = false;
   static constexpr std::int64_t kPollNs = 1000000;
   std::int64_t lastPoll_ = 0;  // ns
   int yielding_ = 0;       // doEvents calls under way
   bool holdPaints_ = false;
+  int paintDelayMs_ = 0;
   std::map<Timer*, QTimer*> timers_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::map<const Form*, QEventLoop*> modalLoops_;
