@@ -186,7 +186,8 @@ void BM_FreshSearchListing2000(benchmark::State& state) {
   timeProcess(state, {selfPath, "--child=search"}, withDelay(largeEnv(), static_cast<int>(state.range(0))), false);
 }
 void BM_FreshFillBothInventoryLists(benchmark::State& state) {
-  timeProcess(state, {selfPath, "--child=fill"}, withDelay(largeEnv(), static_cast<int>(state.range(0))), false);
+  timeProcess(state, {selfPath, "--child=fill", "--lines=" + std::to_string(state.range(0))},
+              withDelay(largeEnv(), static_cast<int>(state.range(1))), false);
 }
 
 double minOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
@@ -201,7 +202,12 @@ BENCHMARK(BM_FloorReadScanPaint)->Apply(tenRuns);
 BENCHMARK(BM_ExecToPaintedDemo)->Apply(tenRuns);
 BENCHMARK(BM_ExecToPaintedLarge)->Arg(0)->Arg(20)->ArgName("paint_delay_ms")->Apply(tenRuns);
 BENCHMARK(BM_FreshSearchListing2000)->Arg(0)->Arg(20)->ArgName("paint_delay_ms")->Apply(tenRuns);
-BENCHMARK(BM_FreshFillBothInventoryLists)->Arg(0)->Arg(20)->ArgName("paint_delay_ms")->Apply(tenRuns);
+// 16000, 32000 and 64000 lines: the fill should grow in proportion.
+BENCHMARK(BM_FreshFillBothInventoryLists)
+    ->ArgsProduct({{16000, 32000, 64000}, {0}})
+    ->Args({64000, 20})
+    ->ArgNames({"lines", "paint_delay_ms"})
+    ->Apply(tenRuns);
 
 // ------------------------------------------------------------ the children
 
@@ -274,12 +280,17 @@ int stationChild(int argc, char** argv, const std::string& what) {
     if (sb.Lst_LeftSelection.listCount() < 1900) return 3;
     report("search", ns);
   }
-  for (int k = 1; k <= sb.InventoryCount; ++k) sb.InventoryGivenOut[k] = false;
+  // The first pairs in stock, the others given out: one line per pair in
+  // stock in each list.
+  int lines = 2 * lv::bench::kPairs;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--lines=", 8) == 0) lines = std::atoi(argv[i] + 8);
+  for (int k = 1; k <= sb.InventoryCount; ++k) sb.InventoryGivenOut[k] = k > lines / 2;
   t.start();
   loop.dispatch([&] { sb.FillInventoryLists(); });
   paint();
   const qint64 ns = t.nsecsElapsed();
-  if (sb.Lst_LeftInventory.listCount() + sb.Lst_RightInventory.listCount() != 2 * lv::bench::kPairs) return 4;
+  if (sb.Lst_LeftInventory.listCount() + sb.Lst_RightInventory.listCount() != lines) return 4;
   report("fill", ns);
   return 0;
 }

@@ -183,7 +183,7 @@ void QtEventLoop::doEvents() {
   const std::int64_t handlerNs = handlerNs_;
   if (frame) {
     lastFrame_ = t;
-    applyDeferred();
+    applyDeferred(true);
     releasePaints();
   }
   {
@@ -237,16 +237,25 @@ void QtEventLoop::forget(DeferredUpdate* u) {
   std::replace(deferred_.begin(), deferred_.end(), u, static_cast<DeferredUpdate*>(nullptr));
 }
 
-void QtEventLoop::applyDeferred() {
+void QtEventLoop::applyDeferred(bool atFrame) {
   // Applying one may ask for another; each is taken off before it runs.
+  std::vector<DeferredUpdate*> kept;
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
     DeferredUpdate* u = deferred_[i];
     if (!u) continue;
     deferred_[i] = nullptr;
     u->waiting_ = false;
-    u->applyDeferred();
+    if (!atFrame)
+      u->applyDeferred();
+    else if (!u->applyAtFrame())
+      kept.push_back(u);
   }
   deferred_.clear();
+  for (DeferredUpdate* u : kept)
+    if (!u->waiting_) {
+      u->waiting_ = true;
+      deferred_.push_back(u);
+    }
 }
 
 bool QtEventLoop::waitUntil(const std::function<bool()>& done, int maxMs) {

@@ -27,6 +27,13 @@ class DeferredUpdate {
  public:
   virtual ~DeferredUpdate() = default;
   virtual void applyDeferred() = 0;
+  // At a frame inside a yield: may bring in only part of the update and
+  // return false to wait for a later frame; the rest comes in at the latest
+  // when the system's handler returns.
+  virtual bool applyAtFrame() {
+    applyDeferred();
+    return true;
+  }
 
  private:
   friend class QtEventLoop;
@@ -65,8 +72,9 @@ class QtEventLoop : public EventLoop {
   bool defer(DeferredUpdate* u);
   // u is going away: it is not applied.
   void forget(DeferredUpdate* u);
-  // Applies every waiting update now.
-  void applyDeferred();
+  // Applies every waiting update now; at a frame, those that choose to wait
+  // stay for the next.
+  void applyDeferred(bool atFrame = false);
 
   // A yield paints at most once per this many milliseconds.
   static constexpr int kFrameMs = 16;

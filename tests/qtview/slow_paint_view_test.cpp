@@ -133,5 +133,36 @@ TEST(SlowPaintView, ThousandsOfYieldsPaintAFewTimesAndAClickStillGetsThrough) {
   EXPECT_GE(shown.size(), 3u);
 }
 
+// Each time rows are announced the view lays out all of its rows again: a
+// long fill announces them in growing batches, so the rows laid out stay in
+// proportion to the lines, while the list still grows on screen.
+TEST(SlowPaintView, ALongFillLaysOutItsRowsInProportionToTheLines) {
+  std::unique_ptr<QApplication> ownApp = ensureApplication();
+  QtEventLoop loop;
+  BusyForm form(loop);
+  form.show();
+  FormWindow* window = loop.window(form);
+  ASSERT_NE(window, nullptr);
+  QApplication::processEvents();
+  auto* list = qobject_cast<QListView*>(window->widget(form.Lst_Lines));
+  ASSERT_TRUE(list);
+  int announcements = 0;
+  long long laidOut = 0;
+  QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&] {
+    ++announcements;
+    laidOut += list->model()->rowCount();
+  });
+
+  // About a second of work: some sixty frames.
+  constexpr int kLines = 20000;
+  EXPECT_TRUE(loop.dispatch([&] { form.fill(kLines, 50); }));
+  QApplication::processEvents();
+
+  EXPECT_EQ(list->model()->rowCount(), kLines);
+  EXPECT_EQ(list->model()->index(kLines - 1, 0).data().toString(), "Line 120000");
+  EXPECT_GE(announcements, 3);
+  EXPECT_LE(laidOut, 6LL * kLines) << announcements << " announcements";
+}
+
 }  // namespace
 }  // namespace lv::qt
