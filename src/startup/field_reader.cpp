@@ -102,7 +102,8 @@ bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields)
   const char* const end = begin + line.size();
   const std::size_t before = fields.size();
   const char* start = begin;
-  const auto add = [&](const char* stop) {
+  // Inlined: it runs for every field of every record.
+  const auto add = [&](const char* stop) __attribute__((always_inline)) {
     const char* first = start;
     while (first < stop && isBlank(*first)) ++first;
     const char* last = stop;
