@@ -9,8 +9,9 @@
 //
 // Peak memory is the process's high-water mark, so run one benchmark per
 // process and compare peak_MB with base_MB (the mark before the first run):
-//   readings_bench --benchmark_filter=ReadingsList
-//   readings_bench --benchmark_filter=PracticeLoad
+//   readings_bench --benchmark_filter=ReadingsList/1000000
+//   readings_bench --benchmark_filter=ReadingsList/40000
+//   readings_bench --benchmark_filter=PracticeLoad/1000000
 // Each reports min, median and max over its repetitions.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,7 +32,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The log of a long-running clinic, and one just past what the list shows:
+// the same peak for both is memory that does not grow with the log.
 constexpr int kReadings = 1000000;
+constexpr int kJustPastTheList = 40000;
 
 double peakMegabytes() {
   rusage u{};
@@ -40,12 +44,12 @@ double peakMegabytes() {
 }
 
 // A station with no autorefractor and the network journal off, whose data
-// folder holds a readings log of kReadings lines, written a line at a time
-// so the writing itself costs no memory.
+// folder holds a readings log of the given number of lines, written a line
+// at a time so the writing itself costs no memory.
 struct ReadingsBenchStation : lv::test::OptionsStation {
   std::string dataFolder() const { return p.documentsDir() + "/Eyevault"; }
 
-  ReadingsBenchStation() {
+  explicit ReadingsBenchStation(int readings) {
     auto f = lv::test::designOptionsFields();
     f[6] = "YES";
     f[7] = "NONE";
@@ -56,7 +60,7 @@ struct ReadingsBenchStation : lv::test::OptionsStation {
     std::FILE* out = std::fopen((dataFolder() + "/" + lv::kReadingsLogFileName).c_str(), "wb");
     std::mt19937 rng(11);
     const auto quarter = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25; };
-    for (int i = 0; i < kReadings; ++i) {
+    for (int i = 0; i < readings; ++i) {
       std::fprintf(out, "%d,%d,%.2f,%.2f,%d,%.2f,%.2f,%d,12/%d/2026,%d:%02d:%02d %s\r\n",
                    1 + static_cast<int>(rng() % lv::kMaxPracticePerson), 5 + static_cast<int>(rng() % 90),
                    quarter(-24, 16), -quarter(0, 12), static_cast<int>(rng() % 181), quarter(-24, 16),
@@ -69,7 +73,9 @@ struct ReadingsBenchStation : lv::test::OptionsStation {
 
 template <typename Stat>
 void withMinMax(Stat* b) {
-  b->Repetitions(5)
+  b->Arg(kJustPastTheList)
+      ->Arg(kReadings)
+      ->Repetitions(5)
       ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
       ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
       ->Unit(benchmark::kMillisecond)
@@ -77,7 +83,7 @@ void withMinMax(Stat* b) {
 }
 
 void BM_ReadingsList(benchmark::State& state) {
-  ReadingsBenchStation s;
+  ReadingsBenchStation s(static_cast<int>(state.range(0)));
   lv::Frm_AutoReadings& readings = s.st.Frm_AutoReadings;
   const double base = peakMegabytes();
   int listed = 0;
@@ -97,7 +103,7 @@ void BM_ReadingsList(benchmark::State& state) {
 BENCHMARK(BM_ReadingsList)->Apply([](benchmark::internal::Benchmark* b) { withMinMax(b); });
 
 void BM_PracticeLoad(benchmark::State& state) {
-  ReadingsBenchStation s;
+  ReadingsBenchStation s(static_cast<int>(state.range(0)));
   // The practice copy is made once in a station's life; its making is not
   // part of the load.
   fs::copy_file(s.dataFolder() + "/" + lv::kReadingsLogFileName, s.dataFolder() + "/" + lv::kPracticeFileName);
