@@ -183,8 +183,8 @@ bool Frm_AutoReadings::fillLists() {
   if (options.Chk_EnableNetJournal.value() == 1)
     opened = newestReadingsListLines(joinPath(options.Txt_NetworkJournalPath.text(), kReadingsLogFileName),
                                      kMaxListedReadings, lines);
-  if (!opened) opened = newestReadingsListLines(joinPath(main.InventoryLocation, kReadingsLogFileName),
-                                                kMaxListedReadings, lines);
+  if (!opened)
+    opened = newestReadingsListLines(joinPath(main.InventoryLocation, kReadingsLogFileName), kMaxListedReadings, lines);
   if (!opened) return false;
 
   Lst_AutorefractorReadings.clear();
