@@ -48,6 +48,9 @@ double peakMegabytes() {
 // at a time so the writing itself costs no memory.
 struct ReadingsBenchStation : lv::test::OptionsStation {
   std::string dataFolder() const { return p.documentsDir() + "/Eyevault"; }
+  double logMegabytes() const {
+    return static_cast<double>(fs::file_size(dataFolder() + "/" + lv::kReadingsLogFileName)) / (1024.0 * 1024.0);
+  }
 
   explicit ReadingsBenchStation(int readings) {
     auto f = lv::test::designOptionsFields();
@@ -97,6 +100,7 @@ void BM_ReadingsList(benchmark::State& state) {
   }
   if (listed != lv::kMaxListedReadings) state.SkipWithError("the list does not hold the newest readings");
   state.counters["lines"] = listed;
+  state.counters["log_MB"] = s.logMegabytes();
   state.counters["base_MB"] = base;
   state.counters["peak_MB"] = peakMegabytes();
 }

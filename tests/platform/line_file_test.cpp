@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "startup/field_reader.h"
+#include "support/headless_platform.h"
 
 namespace lv {
 namespace {
@@ -24,15 +24,6 @@ struct Line {
 
 class LineFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/lv_line_file_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
   std::string put(const std::string& bytes) const {
     const std::string path = dir_ + "/log.txt";
     std::ofstream(path, std::ios::binary) << bytes;
@@ -60,7 +51,8 @@ class LineFileTest : public ::testing::Test {
     return out;
   }
 
-  std::string dir_;
+  test::HeadlessPlatform p_;  // for its temporary folder
+  const std::string dir_ = p_.root();
 };
 
 TEST_F(LineFileTest, EveryWindowGivesTheLinesOfTheWholeFile) {
