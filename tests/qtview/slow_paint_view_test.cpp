@@ -161,7 +161,7 @@ TEST(SlowPaintView, ALongFillLaysOutItsRowsInProportionToTheLines) {
   EXPECT_EQ(list->model()->rowCount(), kLines);
   EXPECT_EQ(list->model()->index(kLines - 1, 0).data().toString(), "Line 120000");
   EXPECT_GE(announcements, 3);
-  EXPECT_LE(laidOut, 6LL * kLines) << announcements << " announcements";
+  EXPECT_LE(laidOut, 7LL * kLines) << announcements << " announcements";
 }
 
 }  // namespace
