@@ -128,7 +128,7 @@ bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields,
       return false;
     }
     for (; s.commas && count < keep; s.commas &= s.commas - 1) add(at + __builtin_ctz(s.commas));
-    count += static_cast<std::size_t>(__builtin_popcount(s.commas));
+    for (; s.commas; s.commas &= s.commas - 1) ++count;  // the fields not kept are only counted
     if (s.lineEnds) {
       add(at + __builtin_ctz(s.lineEnds));
       total = count;
