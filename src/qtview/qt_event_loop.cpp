@@ -102,11 +102,10 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
   if (closing_ || ended()) return false;
   bool ran = true;
   ++depth_;
-  // A handler that input runs inside a yield's frame is work, not the cost
-  // of the frame: its time is taken out of the frame's.
-  const bool timing = yielding_ > 0 && !timingHandler_;
-  const std::int64_t startNs = timing ? clock_.nsecsElapsed() : 0;
-  if (timing) timingHandler_ = true;
+  // A handler that a yield runs (a click, a timer) is work, not the cost of
+  // the yield's frame: its time is taken out of the frame's.
+  std::int64_t* const handlerNs = yielding_ > 0 && depth_ == yieldDepth_ + 1 ? handlerNs_ : nullptr;
+  const std::int64_t startNs = handlerNs ? clock_.nsecsElapsed() : 0;
   try {
     fn();
   } catch (const ProgramEnded&) {
@@ -116,10 +115,7 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
     // screen; it is reported and the loop carries on.
     std::fprintf(stderr, "lensvault: unexpected error in an event handler: %s\n", e.what());
   }
-  if (timing) {
-    timingHandler_ = false;
-    handlerNs_ += clock_.nsecsElapsed() - startNs;
-  }
+  if (handlerNs) *handlerNs += clock_.nsecsElapsed() - startNs;
   --depth_;
   // What the handler changed reaches the widgets now, unless it ran inside a
   // yield: then the yield brings it in with its next frame.
@@ -180,7 +176,7 @@ void QtEventLoop::doEvents() {
   const std::int64_t t = now();
   const std::int64_t startNs = clock_.nsecsElapsed();
   const bool frame = t - lastFrame_ >= kFrameMs && startNs - lastFrameEndNs_ >= lastFrameCostNs_;
-  const std::int64_t handlerNs = handlerNs_;
+  std::int64_t handlerNs = 0;
   if (frame) {
     lastFrame_ = t;
     applyDeferred(true);
@@ -189,6 +185,8 @@ void QtEventLoop::doEvents() {
   {
     Keep<bool> hold(holdPaints_, !frame);
     Keep<int> yielding(yielding_, yielding_ + 1);
+    Keep<int> yieldDepth(yieldDepth_, depth_);
+    Keep<std::int64_t*> handlers(handlerNs_, &handlerNs);
     // Asking the window system, the timers and the serial port costs more
     // than most turns of the system's loops: that is done once a millisecond
     // (and at every frame); in between, what is already queued is delivered.
@@ -202,7 +200,7 @@ void QtEventLoop::doEvents() {
   }
   if (frame) {
     lastFrameEndNs_ = clock_.nsecsElapsed();
-    lastFrameCostNs_ = std::max<std::int64_t>(0, lastFrameEndNs_ - startNs - (handlerNs_ - handlerNs));
+    lastFrameCostNs_ = std::max<std::int64_t>(0, lastFrameEndNs_ - startNs - handlerNs);
   }
   // Held paints wait for the next frame, or for the end of the handler that
   // yields; a yield from outside any handler lets them go at once.

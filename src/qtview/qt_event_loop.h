@@ -111,9 +111,10 @@ class QtEventLoop : public EventLoop {
   // updates and paints, not the handlers a person's input ran inside it).
   std::int64_t lastFrameEndNs_ = 0;
   std::int64_t lastFrameCostNs_ = 0;
-  // Time spent in handlers run from inside a yield, and whether one is timed.
-  std::int64_t handlerNs_ = 0;
-  bool timingHandler_ = false;
+  // While a yield delivers events: the handler depth it runs at, and where
+  // the time of the handlers it runs is added up.
+  int yieldDepth_ = -1;
+  std::int64_t* handlerNs_ = nullptr;
   static constexpr std::int64_t kPollNs = 1000000;
   std::int64_t lastPoll_ = 0;  // ns
   int yielding_ = 0;       // doEvents calls under way
