@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/launcher.h"
 
 namespace lv {
 
@@ -26,6 +29,11 @@ class Printer {
   virtual std::vector<std::string> printerNames() const = 0;
   virtual std::string currentPrinter() const = 0;
   virtual bool selectPrinter(const std::string& name) = 0;
+
+  // Told, after a document went to a PDF instead of a printer, where it is
+  // and whether a program could be started to show it. The station sets it
+  // and tells the operator in the current language.
+  std::function<void(const std::string& pdf, const LaunchResult& opened)> onPdfWritten;
 };
 
 }  // namespace lv

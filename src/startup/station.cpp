@@ -1,5 +1,7 @@
 #include "startup/station.h"
 
+#include "ui/launch_messages.h"
+
 namespace lv {
 
 Station::Station(Platform& platform)
@@ -17,9 +19,16 @@ Station::Station(Platform& platform)
       Frm_HelpOrvaneRule(*this),
       Frm_AutoReadings(*this),
       Frm_MenúEspañol(*this),
-      Frm_CheckForUpdates(*this) {}
+      Frm_CheckForUpdates(*this) {
+  // With no printer the operator must learn where the printout went, and
+  // why it did not open when nothing could show it.
+  platform_.printer().onPdfWritten = [this](const std::string& pdf, const LaunchResult& opened) {
+    platform_.loop().msgBox(printoutSavedMessage(Frm_Sightbin.LanguageNumber, pdf, opened),
+                            opened.ok ? mb::Information : mb::Exclamation);
+  };
+}
 
-Station::~Station() = default;
+Station::~Station() { platform_.printer().onPdfWritten = nullptr; }
 
 void Station::start() {
   // The load runs the start-up sequence; the window shows once it returns.

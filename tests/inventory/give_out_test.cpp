@@ -303,5 +303,86 @@ TEST_F(JournalWriterTest, TheOutboxIsSentBeforeTheNetworkJournalIsReplayed) {
             "1,True,5" + kEmptyPanel + "1,False,0" + kEmptyPanel + "1,True,123" + kEmptyPanel);
 }
 
+// A record the local journal refused names the bag (not the record's
+// position, which opens the line) and the person in words, in the
+// operator's language, and keeps the line to copy. Bag 46 stands second in
+// the file, so its records begin "2,".
+TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
+  enum class Step { GiveOut, Return, Reject };
+  struct Case {
+    Step step;
+    int language;
+    bool networkUp;
+    std::string record, told;  // told: "%p" stands for the local journal's path
+  };
+  const Case cases[] = {
+      {Step::GiveOut, 1, false, "2,True,123",
+       "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
+       "Write it down on paper: bag number 46, given out to person number 123.\r\n"
+       "The record line, to copy as well:"},
+      {Step::GiveOut, 2, false, "2,True,123",
+       "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
+       "Anótelo en papel: la bolsa número 46, entregada a la persona número 123.\r\n"
+       "La línea del registro, para copiarla también:"},
+      {Step::Return, 1, false, "2,False,0",
+       "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
+       "Write it down on paper: bag number 46, returned to stock by person number 123.\r\n"
+       "The record line, to copy as well:"},
+      {Step::Reject, 2, false, "2, 1,0",
+       "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
+       "Anótelo en papel: la bolsa número 46, rechazada (rechazo número 1).\r\n"
+       "La línea del registro, para copiarla también:"},
+      {Step::GiveOut, 1, true, "2,True,123",
+       "The record was NOT saved in the local journal %p (error 76): bag number 46, given out to person number "
+       "123. It is in the network journal."},
+      {Step::Return, 2, true, "2,False,0",
+       "El registro NO se guardó en el diario local %p (error 76): la bolsa número 46, devuelta al inventario por "
+       "la persona número 123. Está en el diario de red."},
+      {Step::Reject, 1, true, "2, 1,0",
+       "The record was NOT saved in the local journal %p (error 76): bag number 46, rejected (reject number 1). It "
+       "is in the network journal."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    SpareStation s;
+    s.sb.PublicMaximumLocations = 32000;
+    s.st.Frm_ProgramOptions.Chk_EnableAutoRefresh.setValue(0);
+    writeFile(s.dataFile("Total_Inventory.txt"), pair(45) + pair(46) + pair(47));
+    if (c.networkUp) s.enableNetwork();
+    s.sb.Get_Readings();
+    s.sb.FillInventoryLists();
+    s.sb.Txt_PersonNumber.setText("123");
+    const auto press = [&](void (*button)(Frm_RemoveRejectInventory&)) {
+      s.p.headless().onModalOnce("Frm_RemoveRejectInventory",
+                                 [button](Form& f) { button(static_cast<Frm_RemoveRejectInventory&>(f)); });
+    };
+    const auto clickPosition2 = [&] {
+      for (int i = 0; i < s.sb.Lst_LeftInventory.listCount(); ++i)
+        if (s.sb.Lst_LeftInventory.itemData(i) == 2) return s.sb.Lst_LeftInventory.userClick(i);
+      FAIL() << "position 2 is not listed";
+    };
+    if (c.step == Step::Return) {  // given out while the journal could still be written
+      press(remove);
+      clickPosition2();
+      s.sb.RefreshPersonsList();
+    }
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    s.sb.InventoryLocation = s.p.root() + "/gone";  // the data folder cannot be written
+    if (c.step == Step::Return) {
+      press(giveBack);
+      ASSERT_EQ(s.sb.Lst_PersonsList.listCount(), 1);
+      s.sb.Lst_PersonsList.userClick(0);
+    } else {
+      press(c.step == Step::GiveOut ? remove : reject);
+      clickPosition2();
+    }
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%p"), 2, s.p.root() + "/gone/JournalFile.txt");
+    EXPECT_EQ(s.p.messageBoxes()[0].text, told + "\r\n" + c.record + kEmptyPanel.substr(0, kEmptyPanel.size() - 2));
+    EXPECT_EQ(s.p.messageBoxes()[0].icon(), mb::Exclamation);
+  }
+}
+
 }  // namespace
 }  // namespace lv::test

@@ -194,7 +194,7 @@ TEST_F(ExportsTest, TheUsersScriptRunsFromTheDataFolder) {
   EXPECT_EQ(p.fakeLauncher().requests[0].target, script);
   EXPECT_EQ(p.fakeLauncher().requests[0].folder, sb.InventoryLocation);
 
-  p.fakeLauncher().result = LaunchResult{false, "not executable"};
+  p.fakeLauncher().result = LaunchResult{false, "not executable", LaunchFailure::NotExecutable, "", ""};
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_EQ(p.fakeLauncher().requests.size(), 2u);
   EXPECT_EQ(p.messageBoxes().size(), 3u);
@@ -220,9 +220,9 @@ TEST_F(ExportsTest, AnExportThatCannotBeWrittenIsNeverReportedCreated) {
       {"refused, in Spanish", 2, dataFile("Total_Inventory_Deleted_Rejected.txt"),
        dataFile("Total_Inventory_UnMatched.txt"),
        "El archivo de inventario eliminado / rechazado NO se creó: " +
-           dataFile("Total_Inventory_Deleted_Rejected.txt") + " (error 70: Permission denied)",
+           dataFile("Total_Inventory_Deleted_Rejected.txt") + " (error 70: Permiso denegado)",
        "El archivo de recetas incomparables NO se creó: " + dataFile("Total_Inventory_UnMatched.txt") +
-           " (error 70: Permission denied)"},
+           " (error 70: Permiso denegado)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
