@@ -19,6 +19,18 @@ using T = StationText;
 
 // One row per name of StationText, in its order.
 constexpr Row kRows[] = {
+    // ------------------------------------------------ start-up
+    {T::DataFolderCannotBeMade,
+     "The data folder %1 cannot be created. The program cannot record anything and will end.",
+     "No se puede crear la carpeta de datos %1. El programa no puede registrar nada y se cerrará."},
+    {T::OptionsFileUnreadable,
+     "The options file %1 cannot be read, even after the options were saved. Check that the folder can be written "
+     "to. The program will end.",
+     "No se puede leer el archivo de opciones %1, ni siquiera después de guardar las opciones. Compruebe que se "
+     "puede escribir en la carpeta. El programa se cerrará."},
+    {T::OptionsUnsupportedModel,
+     "Unsupported autorefractor model \"%1\" was selected in options file!\r\n%2\r\n-- Exiting",
+     "¡Se seleccionó un modelo de autorrefractor no admitido \"%1\" en el archivo de opciones!\r\n%2\r\n- Saliendo"},
     // ------------------------------------------------ the journal
     {T::JournalSavedNowhere,
      "This record was saved NOWHERE: not in the local journal %1 (error %2)%3.\r\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The station's own texts: every message this program shows beyond the string
 // table (journal, exports, the save prompt, give-out, the launcher and help,
-// printing, reports), each in English and Spanish side by side.
+// printing, reports, start-up), each in English and Spanish side by side.
 //
 // To add a text:
 // 1. add its name to StationText, in the group it belongs to (before Count);
@@ -18,6 +18,10 @@
 namespace lv {
 
 enum class StationText : int {
+  // Start-up: what ends the program before it can work.
+  DataFolderCannotBeMade,
+  OptionsFileUnreadable,
+  OptionsUnsupportedModel,
   // The journal: a record the local journal did not take.
   JournalSavedNowhere,
   JournalNorNetworkNorOutbox,
