@@ -143,6 +143,16 @@ TEST_F(ExportsTest, APreviousExportThatCannotBeCopiedIsKept) {
                 sb.DeletedFileName);
   EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
   EXPECT_TRUE(p.fakeLauncher().requests.empty());  // no follow-up after a failed export
+
+  sb.LanguageNumber = 2;
+  p.headlessFiles().refuseWritesUnder = sb.InventoryLocation;
+  sb.SaveDeletedRejectedInventory.userClick();
+  p.headlessFiles().refuseWritesUnder = "";
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_EQ(p.messageBoxes()[1].text,
+            "El archivo de inventario eliminado / rechazado NO se creó: no se pudo copiar el archivo anterior a " +
+                backupPath("12-7-2026-3-04-09-PM") +
+                " (error 70: Permiso denegado)\r\nEl archivo anterior se conserva: " + sb.DeletedFileName);
 }
 
 TEST_F(ExportsTest, MessagesFollowTheLanguage) {
