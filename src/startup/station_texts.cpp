@@ -128,7 +128,7 @@ constexpr Row kRows[] = {
      "este equipo no tiene ningún programa para abrir archivos (%1 no está instalado)"},
     {T::WhyNothingOpensIt, "no program on this computer can open it (%1 ended with status %2)",
      "ningún programa de este equipo puede abrirlo (%1 terminó con el estado %2)"},
-    {T::WhyCannotStart, "the program %1 could not be started (%2)", "no se pudo iniciar el programa %1 (%2)"},
+    {T::WhyCannotStart, "the program %1 could not be started", "no se pudo iniciar el programa %1"},
     {T::InstallPdfViewer, "To read it, install a PDF viewer.", "Para leerlo, instale un visor de PDF."},
     {T::InstallTextEditor, "To read it, install a text editor.", "Para leerlo, instale un editor de texto."},
     {T::InstallWebBrowser, "To open it, install a web browser.", "Para abrirla, instale un navegador web."},

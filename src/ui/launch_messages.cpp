@@ -18,7 +18,8 @@ std::string launchFailureWords(int Number, const LaunchResult& r) {
     case LaunchFailure::NothingOpensIt:
       return stationText(Number, StationText::WhyNothingOpensIt, {r.program, r.detail});
     case LaunchFailure::CannotStart:
-      return stationText(Number, StationText::WhyCannotStart, {r.program, r.detail});
+      // The system's own reason is English; the operator is told the program.
+      return stationText(Number, StationText::WhyCannotStart, {r.program});
     case LaunchFailure::None:
       break;
   }
