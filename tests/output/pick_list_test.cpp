@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -648,7 +648,7 @@ class PickListGolden : public PickListStation {
   // golden file; a missing golden file leaves the page beside it as .actual.
   void expectGolden(const std::string& name) {
     main.Cmd_PrintList.userClick();
-    test::expectGolden(p.recordingPrinter().transcript(true), name);
+    test::expectGolden(p.recordingPrinter().transcript(true), "output", name);
     EXPECT_TRUE(p.messageBoxes().empty());
   }
 };
