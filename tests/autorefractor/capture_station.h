@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
@@ -36,15 +36,13 @@ inline std::vector<std::string> captureOptions(const std::string& model, bool au
 }
 
 // Starts a station of its own with those options; false when it ended.
-inline bool startCapture(OptionsStation& s, const std::string& model, bool autoSearch = false) {
+inline bool startCapture(TestStation& s, const std::string& model, bool autoSearch = false) {
   s.writeOptions(captureOptions(model, autoSearch));
   return s.start();
 }
 
-class CaptureStation : public ::testing::Test, public OptionsStation {
+class CaptureStation : public ::testing::Test, public TestStation {
  protected:
-  Frm_Autorefractor& capture = st.Frm_Autorefractor;
-  Frm_Advisor& wizard = st.Frm_Advisor;
   FakeSerialPort& port = p.fakeSerial();
   int searches = 0;
 
@@ -82,18 +80,7 @@ class CaptureStation : public ::testing::Test, public OptionsStation {
 
   std::string localLog() const { return p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt"; }
   // The lines of the local readings log.
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> out;
-    const std::string text = readFile(localLog());
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      out.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    return out;
-  }
+  std::vector<std::string> logLines() const { return fileLines(localLog()); }
 };
 
 }  // namespace lv::test

@@ -108,7 +108,7 @@ TEST_F(ReceptionTest, APauseSplitsAMessageOnlyWhereTheQuietPeriodIsShort) {
                         {"NIKON RETINOMAX", 1000, false},
                         {"REICHERT RK600", 4000, false}};
   for (const Case& c : cases) {
-    OptionsStation fresh;
+    TestStation fresh;
     ASSERT_TRUE(startCapture(fresh, c.keyword)) << c.keyword;
     Frm_Autorefractor& cap = fresh.st.Frm_Autorefractor;
     // Just after a look.
@@ -181,7 +181,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
       {{"-1.00", "-0.50", "9O"}, {"1.25", "-0.75", " "}},  // both
   };
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE", /*autoSearch=*/true));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     Frm_Sightbin& m = s.main;
@@ -224,7 +224,7 @@ TEST_F(ReceptionTest, AnAxisOf180IsHandedOverAsZeroWhateverItsForm) {
   const Case cases[] = {{"180", "0"},   {"180.0", "0"}, {" 180 ", "0"}, {"0180", "0"},
                         {"179", "179"}, {"18", "18"},   {"1800", "1800"}, {"0", "0"}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     // Each eye on its own: the left eye carries the case, then the right.
@@ -246,7 +246,7 @@ TEST_F(ReceptionTest, TheAddIsSetFromTheAgeOnlyWhenAnAgeIsEntered) {
   };
   const Case cases[] = {{"", "1.75"}, {"0", "1.75"}, {"60", "3.00"}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     s.main.Txt_Age.setText(c.age);
@@ -351,7 +351,7 @@ TEST_F(ReceptionTest, AnEndOfTransmissionIsClosedWithALineEndOnlyForTheHandyRef)
                         {"MARCONIDEK ARK-20/30", "DRM\x04", false},
                         {"NONE", "DRM\x04", false}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, c.keyword)) << c.keyword;
     s.main.RecEotFlag = False;
     // The HandyRef's start-up exchange may leave the port closed.
