@@ -12,7 +12,7 @@
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/string_table.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
@@ -562,20 +562,12 @@ TEST(PickListPrinting, AFailedOperationIsSkippedAndPrintingGoesOn) {
 
 // ---------------------------------------------------------------- the station
 
-class PickListStation : public ::testing::Test {
+class PickListStation : public ::testing::Test, public test::TestStation {
  protected:
   PickListStation() {
-    main.EyevaultFlag = true;
-    main.load();
-    // A search started by a check box loads the inventory from here.
-    main.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(main.InventoryLocation);
-    main.LanguageNumber = 1;
+    skipStartup();
     p.headlessClock().set(DateTime{2026, 12, 17, 14, 5, 9});
   }
-  test::HeadlessPlatform p;
-  Station st{p};
-  Frm_Sightbin& main = st.Frm_Sightbin;
 };
 
 // ---------------------------------------------------------------- golden pages
