@@ -8,54 +8,17 @@
 #include <functional>
 #include <string>
 
-#include "startup/station.h"
-#include "support/headless_platform.h"
 #include "support/inventory_pairs.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
-class WizardStation : public ::testing::Test {
+class WizardStation : public ::testing::Test, public TestStation {
  protected:
-  HeadlessPlatform p;
-  Station st{p};
-  Frm_Sightbin& main = st.Frm_Sightbin;
-  Frm_ProgramOptions& options = st.Frm_ProgramOptions;
-  Frm_Autorefractor& capture = st.Frm_Autorefractor;
-  Frm_Advisor& wizard = st.Frm_Advisor;
+  Frm_ProgramOptions& options = po;
 
   void SetUp() override {
-    main.EyevaultFlag = true;  // the load then skips the start-up sequence
-    main.load();
-    options.load();
-    // Loaded at start-up with the serial port; its load resets the wizard's
-    // multipliers, so it must not happen first in the middle of a test.
-    capture.load();
-    main.LanguageNumber = 1;
-    options.Chk_English.setValue(1);
-    for (auto [value, text] : {std::pair{&main.Max_Sphere_OverageValue, "1.00"},
-                               {&main.Max_Cylinder_OverageValue, "1.00"},
-                               {&main.Axis_DeviationValue, "15"},
-                               {&main.Max_CylinderValue, ".5"},
-                               {&main.Min_SphereValue, "0"},
-                               {&main.Txt_CutBackValue, "0.25"}}) {
-      *value = text;
-    }
-    main.Max_Sphere_OverageValueDefault = "1.00";
-    main.Max_Cylinder_OverageValueDefault = "1.00";
-    main.Axis_DeviationValueDefault = "15";
-    main.Max_CylinderValueDefault = ".5";
-    main.Min_SphereValueDefault = "0";
-    main.Txt_CutBackValueDefault = "0.25";
-    main.LeftToleranceMultiplier = main.RightToleranceMultiplier = 1.0;
-    main.MatchBothValue = true;
-    main.LeftOnlyValue = main.RightOnlyValue = false;
-    main.FlipLeftFirst = true;
-    for (CheckBox* rule : {&options.Chk_OrvaneRule, &options.Chk_NoOverplus, &options.Chk_NoOverCylinder,
-                           &options.Chk_NoOverMinus, &options.Chk_UpTo50, &options.Chk_IncludeEither,
-                           &options.Chk_AutoSearch})
-      rule->setValue(0);
-    main.InventoryLoaded = true;
-    main.InventoryCount = 0;
+    skipStartup({.loadOptions = true, .loadCapture = true, .plainMatching = true, .rulesOff = true});
   }
 
   // A pair at the next record position.
@@ -89,7 +52,7 @@ class WizardStation : public ::testing::Test {
     main.Cmd_RunAdvisor.userClick();
   }
 
-  std::string t(int n) { return wizard.Translate(1, n); }
+  std::string t(int n) { return text(n); }
   int searches() const { return main.searchCount(); }
 };
 
