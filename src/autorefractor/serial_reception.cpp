@@ -182,23 +182,9 @@ void Frm_Autorefractor::AutoProcessBuffer() {
 
   if (!EntryError) {
     // Each eye in turn, left first, into the entry panel.
-    struct Eye {
-      void (Frm_Sightbin::*resetCutBack)();
-      TextBox &sphere, &cylinder, &axis, &confidence;
-      void (Frm_Sightbin::*sphereChange)();
-      void (Frm_Sightbin::*cylinderChange)();
-      void (Frm_Sightbin::*axisChange)();
-    };
-    const Eye eyes[2] = {
-        {&Frm_Sightbin::Cmd_LeftResetCutBack_Click, main.Txt_Sphere_Left, main.Txt_Cylinder_Left, main.Txt_Axis_Left,
-         main.Txt_LeftConfidenceValue, &Frm_Sightbin::Txt_Sphere_Left_Change, &Frm_Sightbin::Txt_Cylinder_Left_Change,
-         &Frm_Sightbin::Txt_axis_left_Change},
-        {&Frm_Sightbin::Cmd_RightResetCutBack_Click, main.Txt_Sphere_Right, main.Txt_Cylinder_Right,
-         main.Txt_Axis_Right, main.Txt_RightConfidenceValue, &Frm_Sightbin::Txt_Sphere_Right_Change,
-         &Frm_Sightbin::Txt_Cylinder_Right_Change, &Frm_Sightbin::Txt_Axis_Right_Change}};
     for (int i = 0; i <= 1; ++i) {
-      const Eye& e = eyes[i];
-      (main.*e.resetCutBack)();
+      const EyeView& e = main.eye(i);
+      (main.*e.resetCutBackClick)();
       e.sphere.setText(Txt_AutoSphere(i).text());
       e.cylinder.setText(Txt_AutoCylinder(i).text());
       // The axis 180 is the same meridian as 0, which the entry panel uses.

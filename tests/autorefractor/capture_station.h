@@ -16,9 +16,10 @@ inline void setCaptureBoxes(Frm_Autorefractor& capture, const std::vector<std::s
                             const std::vector<std::string>& right) {
   for (int i = 0; i <= 1; ++i) {
     const std::vector<std::string>& eye = i == 0 ? left : right;
-    capture.Txt_AutoSphere(i).setText(eye[0]);
-    capture.Txt_AutoCylinder(i).setText(eye[1]);
-    capture.Txt_AutoAxis(i).setText(eye[2]);
+    const Frm_Autorefractor::EyeBoxes boxes = capture.eye(i);
+    boxes.sphere.setText(eye[0]);
+    boxes.cylinder.setText(eye[1]);
+    boxes.axis.setText(eye[2]);
   }
 }
 
@@ -71,12 +72,11 @@ class CaptureStation : public ::testing::Test, public TestStation {
   void setBoxes(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     setCaptureBoxes(capture, left, right);
   }
-  std::vector<std::string> mainLeft() const {
-    return {main.Txt_Sphere_Left.text(), main.Txt_Cylinder_Left.text(), main.Txt_Axis_Left.text()};
+  static std::vector<std::string> typed(const EyeView& e) {
+    return {e.sphere.text(), e.cylinder.text(), e.axis.text()};
   }
-  std::vector<std::string> mainRight() const {
-    return {main.Txt_Sphere_Right.text(), main.Txt_Cylinder_Right.text(), main.Txt_Axis_Right.text()};
-  }
+  std::vector<std::string> mainLeft() const { return typed(main.LeftEye); }
+  std::vector<std::string> mainRight() const { return typed(main.RightEye); }
 
   std::string localLog() const { return p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt"; }
   // The lines of the local readings log.

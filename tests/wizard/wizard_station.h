@@ -30,16 +30,17 @@ class WizardStation : public ::testing::Test, public TestStation {
 
   // Types one eye's prescription on the main window.
   void prescribe(bool left, const std::string& sphere, const std::string& cylinder, const std::string& axis) {
-    (left ? main.Txt_Sphere_Left : main.Txt_Sphere_Right).userSetText(sphere);
-    (left ? main.Txt_Cylinder_Left : main.Txt_Cylinder_Right).userSetText(cylinder);
-    (left ? main.Txt_Axis_Left : main.Txt_Axis_Right).userSetText(axis);
+    const EyeView& e = left ? main.LeftEye : main.RightEye;
+    e.sphere.userSetText(sphere);
+    e.cylinder.userSetText(cylinder);
+    e.axis.userSetText(axis);
   }
   // The reading the capture window holds for one eye.
   void captured(bool left, const std::string& sphere, const std::string& cylinder, const std::string& axis) {
-    const int i = left ? 0 : 1;
-    capture.Txt_AutoSphere(i).setText(sphere);
-    capture.Txt_AutoCylinder(i).setText(cylinder);
-    capture.Txt_AutoAxis(i).setText(axis);
+    const Frm_Autorefractor::EyeBoxes boxes = capture.eye(left ? 0 : 1);
+    boxes.sphere.setText(sphere);
+    boxes.cylinder.setText(cylinder);
+    boxes.axis.setText(axis);
   }
 
   // Opens the wizard from the main window's button; `inside` runs while it
