@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "autorefractor/message_decoding.h"
+#include "autorefractor/decoders.h"
 #include "platform/serial_port.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -133,7 +133,7 @@ class Frm_Autorefractor : public Form {
   // Removes a processed message from the front of the buffer.
   void dropProcessed(std::size_t processed);
   Station& station_;
-  // What the decoders keep between messages (autorefractor/model_messages.cpp).
+  // What the decoders keep between messages (autorefractor/model_table.cpp).
   DecoderMemory decoderMemory_;
 };
 

@@ -5,6 +5,7 @@
 // steppers and the restore buttons, and the readings list and practice play
 // press C L E A R, relying on every set-off handler having finished when the
 // call returns.
+#include "autorefractor/model_table.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double kPowerStep = 0.25;
 // The advice label's height when no advice is shown.
 constexpr int kRecommendationHeight = 645;
-const char* const kHandyRef = "MARCONIDEK HANDYREF";
 
 // A power box moved by one step, two decimals without a leading zero
 // (".25", "-.25", ".00"). A stepped prescription counts as typed by hand,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "autorefractor/model_table.h"
 #include "platform/printer.h"
 #include "runtime/colors.h"
 #include "runtime/flag_scope.h"
@@ -270,22 +271,8 @@ class Page {
 }  // namespace
 
 std::string autorefractorBanner(const std::string& keyword) {
-  static const std::map<std::string, std::string> kBanners = {
-      {"NIKON RETINOMAX", "--- Nikon Retinomax ---"},
-      {"NIKON RETINOMAX2", "----- Retinomax 2 -----"},
-      {"NIKON RETINOMAX3", "----- Retinomax 3 -----"},
-      {"HUMPHREY 597", " Humphrey 597 "},
-      {"WELCHALLYN SURESIGHT", " Welch Allyn Suresight "},
-      {"MARCONIDEK ARK-20/30", " Marco Nidek ARK-20/30 "},
-      {"MARCONIDEK HANDYREF", " Marco Nidek HandyRef "},
-      {"CANON RK-2", "------ CANON RK-2 -----"},
-      {"TOPCON KR-3000-7000", "- TOPCON KR-3000-7000 -"},
-      {"BURTON VELO 20-10", "-- BURTON VELO 20-10 --"},
-      {"REICHERT RK600", "-- Reichert RK600 --"},
-      {"NONE", std::string(23, '-')},
-  };
-  auto it = kBanners.find(keyword);
-  return it == kBanners.end() ? std::string() : it->second;
+  const AutorefractorModel* model = findAutorefractorModel(keyword);
+  return model ? model->pickListHeader : std::string();
 }
 
 std::string pickListCloseness(double closeness) {

@@ -3,6 +3,7 @@
 // the entry panel, searched after the countdown and logged.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "autorefractor/model_table.h"
@@ -42,6 +43,32 @@ TEST_F(ReceptionTest, QuietPeriodsFollowTheModelTable) {
                         {"BURTON VELO 20-10", 10}, {"SHIN NIPPON 8001", 10}, {"REICHERT RK600", 50},
                         {"NONE", 10},             {"ACME 9000", 0},        {"nikon retinomax", 0}};
   for (const Case& c : cases) EXPECT_EQ(quietPeriodTicks(c.keyword), c.ticks) << c.keyword;
+}
+
+// Every model but "None" decodes its messages by the decoder its row names;
+// "None", and a keyword of no row, leave the boxes as they stand.
+TEST(ModelTable, EachRowNamesItsDecoder) {
+  std::set<std::string> keywords;
+  for (const AutorefractorModel& m : AutorefractorModelTable()) {
+    EXPECT_TRUE(keywords.insert(m.keyword).second) << m.keyword << " twice";
+    EXPECT_EQ(m.decode == nullptr, m.keyword == kNoAutorefractor) << m.keyword;
+  }
+  CaptureTexts kept;
+  kept.eye[CaptureTexts::kLeft] = {"-1.00", "-0.50", "90"};
+  for (const char* keyword : {"NONE", "ACME 9000"}) {
+    DecoderMemory memory;
+    const Decoded d = decodeModelMessage(keyword, "anything\r\n", kept, memory);
+    EXPECT_EQ(d.outcome, Decoded::Outcome::Reading) << keyword;
+    EXPECT_EQ(d.boxes, kept) << keyword;
+    EXPECT_FALSE(d.readingNr) << keyword;
+  }
+  // A row's decoder is the one its keyword reaches.
+  DecoderMemory memory;
+  const std::string message = fixedColumnMessage(" -1.25", " -0.50", " 90", "012", " +0.75", " -1.00", " 45");
+  const Decoded viaTable = decodeModelMessage("NIKON RETINOMAX2", message, kept, memory);
+  const Decoded direct = decodeRetinomax(message);
+  EXPECT_EQ(viaTable.boxes, direct.boxes);
+  EXPECT_EQ(viaTable.readingNr, direct.readingNr);
 }
 
 TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
