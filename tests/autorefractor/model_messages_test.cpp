@@ -227,7 +227,7 @@ TEST(ModelMessages, ATabACutOrAMarkedAxisHandsNothingOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, c.model, /*autoSearch=*/true));
     Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
     s.main.Txt_Sphere_Left.setText("-2.50");
