@@ -1,6 +1,7 @@
 #include "support/test_station.h"
 
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace lv::test {
@@ -66,14 +67,21 @@ void TestStation::writeOptionsWith(int n, const std::string& value) const {
   writeOptions(f);
 }
 
-bool TestStation::start() {
+namespace {
+
+// Runs a step of the start-up; false when it ended the program.
+bool runsOn(const std::function<void()>& step) {
   try {
-    st.start();
+    step();
     return true;
   } catch (const ProgramEnded&) {
     return false;
   }
 }
+
+}  // namespace
+
+bool TestStation::start() { return runsOn([this] { st.start(); }); }
 
 void TestStation::preload() {
   main.EyevaultFlag = true;
@@ -82,14 +90,7 @@ void TestStation::preload() {
   po.load();
 }
 
-bool TestStation::runStartup() {
-  try {
-    main.Form_Load();
-    return true;
-  } catch (const ProgramEnded&) {
-    return false;
-  }
-}
+bool TestStation::runStartup() { return runsOn([this] { main.Form_Load(); }); }
 
 void TestStation::skipStartup(const SkipStartup& how) {
   main.EyevaultFlag = true;  // the window's load then skips the start-up sequence
