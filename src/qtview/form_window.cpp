@@ -69,6 +69,14 @@ FormWindow::~FormWindow() {
   // The widgets go while their bindings still exist (signals sent while they
   // are taken down find their receivers); nothing reaches the model any more.
   for (auto& b : bindings_) b->detach();
+  // A window closed while the station goes on (not the loop's own closing
+  // down, when the forms may be gone already): its form and controls must not
+  // tell the widgets that are gone about their next change.
+  if (!loop_.closing()) {
+    for (auto& b : bindings_)
+      if (b->control().view() == b.get()) b->control().setView(nullptr);
+    if (form_.view() == this) form_.setView(nullptr);
+  }
   delete scroll_;
   delete menuBar_;
   scroll_ = nullptr;
