@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "qtview/bindings.h"
+#include "qtview/program_icon.h"
 #include "qtview/qt_convert.h"
 #include "qtview/qt_event_loop.h"
 
@@ -62,6 +63,7 @@ FormWindow::FormWindow(QtEventLoop& loop, Form& form) : QWidget(nullptr, Qt::Win
     if (c->kind() != ControlKind::Menu) add(Binding::make(*this, *c));
   for (Menu* m : bar) buildMenu(*m, menuBar_);
   form.setView(this);
+  setWindowIcon(programIcon());
   syncAll();
 }
 
