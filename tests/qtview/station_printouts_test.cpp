@@ -161,6 +161,17 @@ TEST_F(StationPrintouts, AJobNeitherTakenNorSavedIsToldLost) {
             0u)
       << text;
   EXPECT_NE(text.find("). Print it again."), std::string::npos) << text;
+
+  // Without a printer, a PDF that cannot be written is told lost too.
+  qp.h.headless().boxes.clear();
+  qp.printer_.setPdfOnly(true);
+  st.Frm_Sightbin.Cmd_PrintList.userClick();
+  ASSERT_EQ(qp.h.messageBoxes().size(), 1u);
+  EXPECT_EQ(qp.h.messageBoxes()[0].text.rfind("No printer is available, and the printout could not be saved as a PDF "
+                                              "(/dev/null/Eyevault/printout-",
+                                              0),
+            0u)
+      << qp.h.messageBoxes()[0].text;
 }
 
 }  // namespace
