@@ -223,6 +223,7 @@ void Frm_Autorefractor::designLayout() {
   place(Cmd_HideAutorefractorDataCaptureForm, frm_AutoSearchOptions, 7200, 480, 3015, 975);
   Cmd_HideAutorefractorDataCaptureForm.setCaption("HIDE");
   Cmd_HideAutorefractorDataCaptureForm.setFont(boldFont(24));
+  Cmd_HideAutorefractorDataCaptureForm.setCancel(true);  // Escape hides the window
 
   place(Chk_AutoEnableAutoSearch, frm_AutoSearchOptions, 4800, 1560, 5415, 300);
   Chk_AutoEnableAutoSearch.setCaption("Enable Automatic Search");

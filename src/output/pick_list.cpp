@@ -28,6 +28,8 @@ constexpr double kMaxNoteLines = 200;
 // The listing stops at this tenth of closeness: pairs further off are not
 // worth fetching.
 constexpr int kMaxCloseness = 500;
+// The printer's orientations.
+constexpr double kPortrait = 1;
 
 std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
@@ -53,6 +55,8 @@ class Page {
   void step(PrintStep::Kind kind) { steps_.push_back({kind, "", 0, false}); }
 
   std::vector<PrintStep> compose() {
+    // Portrait whatever the document before it used (the rules print landscape).
+    steps_.push_back(PrintStep{PrintStep::Kind::Orientation, "", kPortrait, false});
     header();
     prescription();
     notes();
@@ -390,6 +394,7 @@ std::size_t playPrintSteps(Printer& printer, const std::vector<PrintStep>& steps
     }
     try {
       switch (s.kind) {
+        case PrintStep::Kind::Orientation: printer.setOrientation(static_cast<int>(s.size)); break;
         case PrintStep::Kind::FontName: printer.setFontName(s.text); break;
         case PrintStep::Kind::FontSize: printer.setFontSize(s.size); break;
         case PrintStep::Kind::Bold: printer.setFontBold(s.on); break;

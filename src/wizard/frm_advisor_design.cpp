@@ -227,6 +227,7 @@ void Frm_Advisor::design() {
     b.b.setBackColor(kButtonOrange);
     b.b.setFontBold(true);
   }
+  Cmd_Exit.setCancel(true);  // Escape leaves the wizard as Exit does
 
   // ---------------------------------------------------------------- help panel
   place(Lbl_Wizard_Help, 11520, 120, 6120, 315);
