@@ -41,6 +41,14 @@ struct Decoded {
   std::string reply;                      // bytes to send (Reply only)
 };
 
+// The check every capture box must pass before its eye is handed over, and
+// the test a decoder's pattern makes of a received text: once the blanks
+// around it are removed, the text is a decimal number (optional sign, digits,
+// at most one point). Only blanks are removed: a tab, like any other
+// character, makes the text no number, so a device's tab never reaches the
+// entry panel.
+bool isCaptureNumeric(const std::string& text);
+
 // Replies, byte for byte.
 // The Nidek models' data request: SOH "CRM" STX "SD" ETB EOT CR.
 inline const std::string kNidekDataRequest = std::string("\x01" "CRM" "\x02" "SD" "\x17" "\x04" "\r");
@@ -74,6 +82,16 @@ struct CanonTransmission {
   bool left = false;   // the left-eye line has come in this transmission
 };
 Decoded decodeCanonLine(const std::string& line, const CaptureTexts& kept, CanonTransmission& transmission);
+
+// What decoding keeps from one message to the next: the Canon sends its
+// transmission as one message per line.
+struct DecoderMemory {
+  CanonTransmission canon;
+};
+
+// One model's decoder as the model table names it: the message, the boxes
+// as they stand, and what decoding keeps between messages.
+using ModelDecoder = Decoded (*)(const std::string& message, const CaptureTexts& kept, DecoderMemory& memory);
 
 // Burton Velo 20/10: "ES-R-R" / "ES-R-L" labels, the reading number after "No".
 Decoded decodeBurtonVelo2010(const std::string& message);

@@ -21,8 +21,8 @@ struct LaunchResult {
   bool ok = true;
   std::string reason;  // readable, when !ok: one technical English line for logs and tests
   LaunchFailure failure = LaunchFailure::None;
-  std::string program;  // the program concerned, where the kind names one
-  std::string detail;   // the folder, exit status or system reason, where the kind has one
+  std::string program{};  // the program concerned, where the kind names one
+  std::string detail{};   // the folder, exit status or system reason, where the kind has one
 };
 
 // Starts other programs without waiting for them.

@@ -120,6 +120,16 @@ constexpr Row kRows[] = {
     {T::PrintoutSavedAsPdf, "No printer is available: the printout was saved as\r\n%1",
      "No hay ninguna impresora: la impresión se guardó como\r\n%1"},
     {T::PrintoutNotShown, "It could not be opened: %1.", "No se pudo abrir: %1."},
+    {T::PrintoutRefusedSaved, "The printer \"%1\" did not take the printout (%2).\r\nIt was saved as\r\n%3",
+     "La impresora \"%1\" no aceptó la impresión (%2).\r\nSe guardó como\r\n%3"},
+    {T::PrintoutRefusedLost,
+     "The printer \"%1\" did not take the printout (%2), and it could not be saved as a PDF either (%3). Print it "
+     "again.",
+     "La impresora \"%1\" no aceptó la impresión (%2), y tampoco se pudo guardar como PDF (%3). Imprímala de "
+     "nuevo."},
+    {T::PrintoutNoPrinterLost,
+     "No printer is available, and the printout could not be saved as a PDF (%1). Print it again.",
+     "No hay ninguna impresora disponible, y la impresión no se pudo guardar como PDF (%1). Imprímala de nuevo."},
     {T::WhyFileMissing, "the file is not there", "el archivo no existe"},
     {T::WhyFolderMissing, "the folder %1 is not there", "la carpeta %1 no existe"},
     {T::WhyNotExecutable, "the file cannot be run as a program", "el archivo no se puede ejecutar como programa"},

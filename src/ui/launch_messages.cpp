@@ -38,12 +38,4 @@ std::string notShownMessage(int Number, StationText head, const std::string& wha
   return text;
 }
 
-std::string printoutSavedMessage(int Number, const std::string& pdf, const LaunchResult& opened) {
-  std::string text = stationText(Number, StationText::PrintoutSavedAsPdf, {pdf});
-  if (opened.ok) return text;
-  text += "\r\n\r\n" + stationText(Number, StationText::PrintoutNotShown, {launchFailureWords(Number, opened)});
-  if (installWouldHelp(opened)) text += "\r\n\r\n" + stationText(Number, StationText::InstallPdfViewer);
-  return text;
-}
-
 }  // namespace lv

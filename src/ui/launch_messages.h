@@ -23,8 +23,4 @@ bool installWouldHelp(const LaunchResult& result);
 std::string notShownMessage(int Number, StationText head, const std::string& what, const LaunchResult& result,
                             StationText install);
 
-// A printout that went to a PDF for want of a printer: where it is and, when
-// it could not be opened, why and what to install.
-std::string printoutSavedMessage(int Number, const std::string& pdf, const LaunchResult& opened);
-
 }  // namespace lv

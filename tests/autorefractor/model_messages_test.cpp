@@ -16,7 +16,7 @@ namespace {
 
 using namespace device;
 
-void startModel(OptionsStation& s, const std::string& model) {
+void startModel(TestStation& s, const std::string& model) {
   auto f = designOptionsFields();
   f[6] = "YES";  // autorefractor capture enabled
   f[7] = model;
@@ -94,7 +94,7 @@ TEST(ModelMessages, EveryModelsReadingReachesTheEntryPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    OptionsStation s;
+    TestStation s;
     startModel(s, c.model);
     Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
     // Two receive events a tenth of a second apart: one message.
@@ -187,7 +187,7 @@ TEST_F(ModelRepliesTest, TheCanonIsAcknowledgedLineByLineAndHandsOverAtItsClosin
 TEST(ModelMessages, AMissingEyeRejectsTheMessage) {
   for (const char* model : {"TOPCON KR-3000-7000", "MARCONIDEK ARK-20/30"}) {
     SCOPED_TRACE(model);
-    OptionsStation s;
+    TestStation s;
     startModel(s, model);
     s.main.Txt_Sphere_Left.setText("-2.50");
     const std::string rightOnly = std::string(model).rfind("TOPCON", 0) == 0
@@ -198,6 +198,51 @@ TEST(ModelMessages, AMissingEyeRejectsTheMessage) {
     EXPECT_TRUE(s.st.Frm_Autorefractor.EntryError);
     EXPECT_EQ(captured(s.st.Frm_Autorefractor, 0), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(s.main.Txt_Sphere_Left.text(), "-2.50") << "no plano eye handed over";
+  }
+}
+
+// A tab beside a value, an axis cut by the message's end or a marker where
+// the axis should be: the eye is rejected on the station, nothing reaches the
+// entry panel, no search is started and nothing is logged.
+TEST(ModelMessages, ATabACutOrAMarkedAxisHandsNothingOver) {
+  struct Case {
+    std::string model;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"NIKON RETINOMAX", retinomax("\t-1.25", " -0.50", " 90", "012", " +0.75", " -1.00", " 45")},
+      {"BURTON VELO 20-10",
+       "No.00123\r\n" + burtonEye("ES-R-R", "\t-1.25", " -0.50", " 90") + burtonEye("ES-R-L", " +0.75", " -1.00", " 45")},
+      {"HUMPHREY 597",
+       "RIGHT\r\n" + humphreyEye("\t-1.25", "-0.50", "90") + "LEFT\r\n" + humphreyEye("+0.75", "-1.00", "45")},
+      {"WELCHALLYN SURESIGHT",
+       sureSightEye('r', "-1.25", "-0.50", "\t90") + sureSightEye('l', "+0.75", "-1.00", "45")},
+      {"MARCONIDEK HANDYREF",
+       "\x01"
+       "DRM\x02"
+       "NO0012\r\n" +
+           nidekEye("OR", "-01.25", "-00.50", "090") + "OL+00.75-00."},
+      {"NIKON RETINOMAX3",
+       retinomax3Eye("RR ", " -1.25", " -0.50", " 90") + retinomax3Eye("LR ", " +0.00", "+00.00", "***")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    TestStation s;
+    ASSERT_TRUE(startCapture(s, c.model, /*autoSearch=*/true));
+    Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
+    s.main.Txt_Sphere_Left.setText("-2.50");
+    s.main.Txt_Sphere_Right.setText("-3.00");
+    const std::string logPath = s.p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt";
+    const std::string logBefore = readFile(logPath);
+    s.p.fakeSerial().arriveNow(c.message);
+    s.p.advance(25000);
+    EXPECT_TRUE(capture.buffer.empty());
+    EXPECT_TRUE(capture.EntryError);
+    EXPECT_EQ(capture.Lbl_ErrorStatus.caption(), "ENTRY ERROR! HIDE && RETRY.");
+    EXPECT_EQ(s.main.Txt_Sphere_Left.text(), "-2.50");
+    EXPECT_EQ(s.main.Txt_Sphere_Right.text(), "-3.00");
+    EXPECT_EQ(capture.ShowTimer, -1) << "no search on the previous prescription";
+    EXPECT_EQ(readFile(logPath), logBefore);
   }
 }
 
