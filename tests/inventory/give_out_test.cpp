@@ -309,38 +309,46 @@ TEST_F(JournalWriterTest, TheOutboxIsSentBeforeTheNetworkJournalIsReplayed) {
 // the file, so its records begin "2,".
 TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
   enum class Step { GiveOut, Return, Reject };
+  // The share: none, up, or down with the record waiting in the outbox.
+  enum class Share { None, Up, Outbox };
   struct Case {
     Step step;
     int language;
-    bool networkUp;
+    Share share;
     std::string record, told;  // told: "%p" stands for the local journal's path
   };
   const Case cases[] = {
-      {Step::GiveOut, 1, false, "2,True,123",
+      {Step::GiveOut, 1, Share::None, "2,True,123",
        "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
        "Write it down on paper: bag number 46, given out to person number 123.\r\n"
        "The record line, to copy as well:"},
-      {Step::GiveOut, 2, false, "2,True,123",
+      {Step::GiveOut, 2, Share::None, "2,True,123",
        "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
        "Anótelo en papel: la bolsa número 46, entregada a la persona número 123.\r\n"
        "La línea del registro, para copiarla también:"},
-      {Step::Return, 1, false, "2,False,0",
+      {Step::Return, 1, Share::None, "2,False,0",
        "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
        "Write it down on paper: bag number 46, returned to stock by person number 123.\r\n"
        "The record line, to copy as well:"},
-      {Step::Reject, 2, false, "2, 1,0",
+      {Step::Reject, 2, Share::None, "2, 1,0",
        "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
        "Anótelo en papel: la bolsa número 46, rechazada (rechazo número 1).\r\n"
        "La línea del registro, para copiarla también:"},
-      {Step::GiveOut, 1, true, "2,True,123",
+      {Step::GiveOut, 1, Share::Up, "2,True,123",
        "The record was NOT saved in the local journal %p (error 76): bag number 46, given out to person number "
        "123. It is in the network journal."},
-      {Step::Return, 2, true, "2,False,0",
+      {Step::Return, 2, Share::Up, "2,False,0",
        "El registro NO se guardó en el diario local %p (error 76): la bolsa número 46, devuelta al inventario por "
        "la persona número 123. Está en el diario de red."},
-      {Step::Reject, 1, true, "2, 1,0",
+      {Step::Reject, 1, Share::Up, "2, 1,0",
        "The record was NOT saved in the local journal %p (error 76): bag number 46, rejected (reject number 1). It "
        "is in the network journal."},
+      {Step::GiveOut, 1, Share::Outbox, "2,True,123",
+       "The record was NOT saved in the local journal %p (error 70): bag number 46, given out to person number "
+       "123. It waits in the outbox for the network journal."},
+      {Step::GiveOut, 2, Share::Outbox, "2,True,123",
+       "El registro NO se guardó en el diario local %p (error 70): la bolsa número 46, entregada a la persona "
+       "número 123. Espera en la bandeja de salida para el diario de red."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.told);
@@ -348,7 +356,11 @@ TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
     s.sb.PublicMaximumLocations = 32000;
     s.st.Frm_ProgramOptions.Chk_EnableAutoRefresh.setValue(0);
     writeFile(s.dataFile("Total_Inventory.txt"), pair(45) + pair(46) + pair(47));
-    if (c.networkUp) s.enableNetwork();
+    if (c.share == Share::Up) s.enableNetwork();
+    if (c.share == Share::Outbox) {  // the share's folder is missing
+      s.st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(s.p.root() + "/share-down");
+      s.st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    }
     s.sb.Get_Readings();
     s.sb.FillInventoryLists();
     s.sb.Txt_PersonNumber.setText("123");
@@ -367,7 +379,15 @@ TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
       s.sb.RefreshPersonsList();
     }
     s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
-    s.sb.InventoryLocation = s.p.root() + "/gone";  // the data folder cannot be written
+    // The local journal cannot be written: its folder is gone, or (the outbox
+    // beside it still taking the record) the journal alone is refused.
+    std::string localPath = s.p.root() + "/gone/JournalFile.txt";
+    if (c.share == Share::Outbox) {
+      localPath = s.dataFile("JournalFile.txt");
+      s.p.headlessFiles().refuseWritesUnder = localPath;
+    } else {
+      s.sb.InventoryLocation = s.p.root() + "/gone";
+    }
     if (c.step == Step::Return) {
       press(giveBack);
       ASSERT_EQ(s.sb.Lst_PersonsList.listCount(), 1);
@@ -378,7 +398,7 @@ TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
     }
     ASSERT_EQ(s.p.messageBoxes().size(), 1u);
     std::string told = c.told;
-    told.replace(told.find("%p"), 2, s.p.root() + "/gone/JournalFile.txt");
+    told.replace(told.find("%p"), 2, localPath);
     EXPECT_EQ(s.p.messageBoxes()[0].text, told + "\r\n" + c.record + kEmptyPanel.substr(0, kEmptyPanel.size() - 2));
     EXPECT_EQ(s.p.messageBoxes()[0].icon(), mb::Exclamation);
   }
