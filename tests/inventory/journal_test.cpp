@@ -538,13 +538,18 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
     if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
     if (fault == Fault::OutboxRewriteCutShortUntilMended) outboxFull = true;
     for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
-    // Whatever reached the share is there once; the rest still waits.
+    // Whatever reached the share is there once; the rest still waits. An
+    // outbox that cannot be changed is sent whole all the same: its stored
+    // state keeps what has gone.
     const std::string got = readFile(shared);
     EXPECT_EQ(got, expected.substr(0, got.size())) << static_cast<int>(fault);
-    if (fault != Fault::OutboxCannotBeRemoved) {
+    if (fault == Fault::ShareFillsHalfWay) {
       EXPECT_LT(got.size(), expected.size()) << static_cast<int>(fault);
       EXPECT_TRUE(s.sb.Lbl_NetworkJournalDown.visible()) << "records still wait";
       for (int k = 1; k <= 6; ++k) EXPECT_TRUE(s.sb.InventoryGivenOut[k]) << "the waiting records still count";
+    } else {
+      EXPECT_EQ(got, expected) << static_cast<int>(fault);
+      EXPECT_FALSE(networkOutboxPending(s.sb)) << static_cast<int>(fault);
     }
 
     // The share has room again and the outbox can be changed.

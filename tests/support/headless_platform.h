@@ -246,6 +246,22 @@ class HeadlessFiles : public Files {
   // with 61 (disk full), after the open has created or emptied the file.
   std::function<bool(const std::string& path)> writeFault;
   bool write(int n, const std::string& utf8) override;
+  // Called before every call that changes something on disk (see
+  // Files::aboutToChange): a test counts them, or ends the process at one.
+  std::function<void(const char* what, const std::string& path)> onChange;
+  // The errno with which the file system refuses a byte-range lock on a
+  // path (0: the real lock is tried): a file system without such locks.
+  std::function<int(const std::string& path)> lockFault;
+
+ protected:
+  void aboutToChange(const char* what, const std::string& path) override {
+    if (onChange) onChange(what, path);
+  }
+  int placeByteRangeLock(int fd, const std::string& path, long long offset) override {
+    if (lockFault)
+      if (const int err = lockFault(path)) return err;
+    return Files::placeByteRangeLock(fd, path, offset);
+  }
 
  private:
   std::map<int, std::string> openPaths_;
