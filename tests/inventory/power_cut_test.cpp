@@ -359,5 +359,63 @@ TEST_F(PowerCutTest, NoKillPointLosesOrDoublesARecord) {
   std::printf("  %d kill points tried in all\n", total);
 }
 
+// An outbox that cannot be removed, or not changed at all, across three
+// restarts, with another station's return between two of them: each record
+// reaches the share once, and the return stands.
+TEST_F(PowerCutTest, AStuckOutboxSendsEachRecordOnceAcrossRestarts) {
+  enum class Stuck { NotRemovable, NotChangeable };
+  for (const Stuck stuck : {Stuck::NotRemovable, Stuck::NotChangeable}) {
+    SCOPED_TRACE(stuck == Stuck::NotRemovable ? "not removable" : "not changeable");
+    fresh();
+    const std::string outbox = f_.data + "/" + kNetworkOutboxFileName;
+    const auto makeStuck = [&](CrashStation& s) {
+      HeadlessFiles& files = s.p.headlessFiles();
+      files.removeFault = [outbox](const std::string& path) { return path == outbox; };
+      files.renameFault = [outbox](const std::string& to) { return to == outbox; };
+      if (stuck == Stuck::NotChangeable)
+        files.openFault = [outbox](const std::string& path, FileMode) { return path == outbox ? 70 : 0; };
+    };
+    {
+      shareUp(false);
+      CrashStation a(f_);
+      a.start();
+      ASSERT_TRUE(a.giveOut(1, "11"));
+      ASSERT_TRUE(a.giveOut(2, "12"));
+      shareUp(true);
+    }
+    ASSERT_EQ(linesOf(outbox).size(), 2u);
+    Folders other = f_;
+    other.data = base_ + "/data/Other";
+    fs::create_directories(other.data);
+    writeFile(other.data + "/Total_Inventory.txt", kInventory);
+
+    for (int restart = 1; restart <= 3; ++restart) {
+      CrashStation a(f_);
+      makeStuck(a);
+      a.start();
+      EXPECT_TRUE(a.quiet()) << "restart " << restart << ": " << a.p.messageBoxes()[0].text;
+      EXPECT_FALSE(networkOutboxPending(a.sb)) << "restart " << restart;
+      EXPECT_FALSE(a.sb.Lbl_NetworkJournalDown.visible()) << "restart " << restart;
+      if (restart == 1) {
+        // Another station takes pair 1 back.
+        CrashStation b(other);
+        b.start();
+        ASSERT_TRUE(b.giveBack(1));
+      } else {
+        EXPECT_FALSE(a.sb.InventoryGivenOut[1]) << "restart " << restart << ": the return stands";
+      }
+      if (restart == 2) EXPECT_TRUE(a.giveOut(3, "13"));
+    }
+    const std::vector<std::string> share = linesOf(f_.shareJournal());
+    EXPECT_EQ(share, (std::vector<std::string>{record(1, "True", 11), record(2, "True", 12),
+                                               record(1, "False", 0), record(3, "True", 13)}));
+    CrashStation third(other);
+    third.start();
+    EXPECT_FALSE(third.sb.InventoryGivenOut[1]);
+    EXPECT_TRUE(third.sb.InventoryGivenOut[2]);
+    EXPECT_TRUE(third.sb.InventoryGivenOut[3]);
+  }
+}
+
 }  // namespace
 }  // namespace lv::test

@@ -242,6 +242,10 @@ class HeadlessFiles : public Files {
   // Removing a path fails with 70 while this returns true.
   std::function<bool(const std::string& path)> removeFault;
   bool remove(const std::string& path) override;
+  // Putting a file in the place of a path fails with 70 while this returns
+  // true for that path (a file that cannot be replaced).
+  std::function<bool(const std::string& to)> renameFault;
+  bool rename(const std::string& from, const std::string& to) override;
   // Writing to a file opened at a path for which this returns true fails
   // with 61 (disk full), after the open has created or emptied the file.
   std::function<bool(const std::string& path)> writeFault;
