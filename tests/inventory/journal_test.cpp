@@ -563,6 +563,87 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
   }
 }
 
+// A damaged line of the outbox (a record cut short by a power cut, then
+// closed by the next record's line end) never reaches the share, where every
+// station would report it; the operator is told which file and line.
+TEST_F(JournalTest, ADamagedOutboxLineIsNeverSentAndIsNamed) {
+  const std::string folder = enableNetwork();
+  const std::string outbox = dataFile(kNetworkOutboxFileName);
+  writeFile(outbox, addRemove(1, "True", 11) + "2,True,12,0.0\r\n" + addRemove(3, "True", 13) + "zz\r\n" +
+                        measurement());
+  load();
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"), addRemove(1, "True", 11) + addRemove(3, "True", 13) + measurement());
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  const std::string& told = p.messageBoxes()[0].text;
+  EXPECT_NE(told.find(outbox), std::string::npos) << told;
+  EXPECT_NE(told.find("line(s) 2, 4."), std::string::npos) << told;
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(std::filesystem::exists(outbox));
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+  EXPECT_FALSE(sb.InventoryGivenOut[2]);
+}
+
+// When the outbox's stored state is missing, damaged or belongs to other
+// outbox bytes, the share says which waiting records reached it: those
+// are not sent again, the rest is.
+TEST_F(JournalTest, WithoutItsStoredStateTheOutboxSendsOnlyWhatTheShareLacks) {
+  const struct {
+    const char* what;
+    const char* state;  // nullptr: none
+  } cases[] = {
+      {"missing", nullptr},
+      {"damaged", "Outbox,12,zz\r\n"},
+      {"a checksum that does not match", "Outbox,0,cbf29ce484222325,-1,-1,-1,0000000000000000\r\n"},
+      {"of other outbox bytes", "Outbox,10,0000000000000000,-1,-1,-1,0000000000000000\r\n"},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    // Two of the three waiting records reached the share before the
+    // station stopped; another station's return followed.
+    writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0));
+    writeFile(s.dataFile(kNetworkOutboxFileName),
+              addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(3, "True", 13));
+    if (c.state) writeFile(s.dataFile(kNetworkOutboxStateFileName), c.state);
+    s.sb.Get_Readings();
+    EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0) +
+                                     addRemove(3, "True", 13))
+        << c.what;
+    EXPECT_FALSE(s.sb.InventoryGivenOut[1]) << c.what << ": the return stands";
+    EXPECT_TRUE(s.sb.InventoryGivenOut[3]) << c.what;
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+  }
+}
+
+// The stored state says what of an outbox that cannot be taken away has
+// been sent; the next record behind it is sent alone.
+TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
+  const std::string folder = enableNetwork();
+  const std::string outbox = dataFile(kNetworkOutboxFileName);
+  writeFile(outbox, addRemove(1, "True", 11));
+  HeadlessFiles& files = p.headlessFiles();
+  files.removeFault = [&](const std::string& path) { return path == outbox; };
+  files.openFault = [&](const std::string& path, FileMode mode) {
+    return path == outbox && mode == FileMode::Output ? 70 : 0;
+  };
+  load();
+  const std::string state = readBytes(dataFile(kNetworkOutboxStateFileName));
+  const std::string sent = "Outbox," + std::to_string(addRemove(1, "True", 11).size()) + ",";
+  EXPECT_EQ(state.rfind(sent, 0), 0u) << state;
+  sb.SelectedRecord = 2;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[2] = 12;
+  sb.Journal_AddRemove();
+  for (int refresh = 0; refresh < 2; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"), addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  EXPECT_EQ(readBytes(outbox), addRemove(1, "True", 11) + addRemove(2, "True", 12)) << "an outbox that only grows";
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
+}
+
 TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {
   EXPECT_EQ(addRemoveRecordLine(31999, "False", 0, PanelEye{}, PanelEye{-6.0, -2.75, 180, 0.625, -7.375}),
             "31999,False,0,0.00,0.00,000,0.00,(0.00),-6.00,-2.75,180,0.63,(-7.38)");
