@@ -221,6 +221,7 @@ struct OutboxState {
   std::int64_t localFrom = -1, localLength = -1;
   std::int64_t shareLength = -1;
   bool idle() const { return done == 0 && localFrom < 0 && shareLength < 0; }
+  bool operator==(const OutboxState&) const = default;
 };
 
 std::string stateText(const OutboxState& st, std::string_view outbox) {
@@ -279,10 +280,11 @@ OutboxState loadOutboxState(const std::string& statePath, std::string_view outbo
   return st;
 }
 
-// Writes the state beside its place and puts it there whole; an idle state
-// is no file at all. False when it could not be stored.
+// Writes the state beside its place and puts it there whole; the idle
+// state of an empty outbox is no file at all. False when it could not be
+// stored.
 bool storeOutboxState(Files& files, const std::string& statePath, const OutboxState& st, std::string_view outbox) {
-  if (st.idle()) {
+  if (st.idle() && outbox.empty()) {
     if (!files.exists(statePath) || files.remove(statePath)) return true;
   }
   const std::string fresh = statePath + ".new";
@@ -299,6 +301,7 @@ struct Outbox {
   std::string path, statePath;
   std::string bytes;
   OutboxState state;
+  OutboxState stored;  // as it was read
   bool readable = true;
 };
 
@@ -309,8 +312,16 @@ Outbox openOutbox(Frm_Sightbin& sb) {
   const std::optional<std::string> bytes = readDiskBytes(box.path, true);
   box.readable = bytes.has_value();
   if (bytes) box.bytes = *bytes;
-  box.state = loadOutboxState(box.statePath, box.bytes);
+  box.state = box.stored = loadOutboxState(box.statePath, box.bytes);
   return box;
+}
+
+// Stores the outbox's state when it differs from what is stored.
+bool storeState(Files& files, Outbox& box) {
+  if (box.state == box.stored) return true;
+  if (!storeOutboxState(files, box.statePath, box.state, box.bytes)) return false;
+  box.stored = box.state;
+  return true;
 }
 
 // The record that was on its way to the local journal when the station
@@ -332,7 +343,7 @@ void finishLocalCopy(Frm_Sightbin& sb, Outbox& box) {
     break;
   }
   st.localFrom = st.localLength = -1;
-  storeOutboxState(files, box.statePath, st, box.bytes);
+  storeState(files, box);
 }
 
 // With the stored state lost, the share says which of the waiting records
@@ -389,7 +400,7 @@ void retireOutbox(Files& files, Outbox& box) {
     box.bytes.clear();
     box.state = OutboxState{};
   }
-  storeOutboxState(files, box.statePath, box.state, box.bytes);
+  storeState(files, box);
 }
 
 // Sends the waiting records in their order; true when none waits after.
@@ -401,7 +412,7 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
   OutboxState& st = box.state;
   if (st.done < 0) {
     if (!recoverDone(sb, box, entries)) return false;
-    storeOutboxState(files, box.statePath, st, box.bytes);
+    storeState(files, box);
   }
   const std::string share = sb.networkJournalPath();
   std::vector<int> damaged;
@@ -431,10 +442,10 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
     st.shareLength = std::max<std::int64_t>(files.fileLen(share), 0);
     // Sent even when the state cannot be stored: a record that other
     // stations do not see lets them give the pair out again.
-    storeOutboxState(files, box.statePath, st, box.bytes);
+    storeState(files, box);
     if (appendJournalLine(files, sb.NetworkJournalFileNum, share, cp1252ToUtf8(e.line)) != 0) {
       st.shareLength = -1;
-      storeOutboxState(files, box.statePath, st, box.bytes);
+      storeState(files, box);
       allSent = false;
       break;
     }
@@ -443,7 +454,7 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
   }
   tellDamagedLines(sb, box.path, damaged);
   if (allSent) retireOutbox(files, box);
-  else storeOutboxState(files, box.statePath, st, box.bytes);
+  else storeState(files, box);
   return allSent;
 }
 
@@ -496,7 +507,7 @@ NetworkCopy writeBothJournals(Frm_Sightbin& sb, const std::string& line, int& lo
   OutboxState& st = box.state;
   st.localFrom = static_cast<std::int64_t>(box.bytes.size());
   st.localLength = std::max<std::int64_t>(files.fileLen(localPath), 0);
-  storeOutboxState(files, box.statePath, st, box.bytes);
+  storeState(files, box);
   std::int16_t n = 0;
   const bool waiting = box.readable && appendJournalLine(files, n, box.path, line) == 0;
   localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
