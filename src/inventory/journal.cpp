@@ -410,16 +410,20 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
   const std::vector<OutboxEntry> entries = outboxEntries(box.bytes);
   if (!sb.networkJournalEnabled() || !box.readable) return waitingRecords(box) == 0 && box.state.done >= 0;
   OutboxState& st = box.state;
-  if (st.done < 0) {
-    if (!recoverDone(sb, box, entries)) return false;
+  // A share that is not there is neither asked nor written to.
+  if (!files.isDirectory(sb.station().Frm_ProgramOptions.Txt_NetworkJournalPath.text())) {
     storeState(files, box);
+    return waitingRecords(box) == 0 && st.done >= 0;
+  }
+  if (st.done < 0) {
+    const bool recovered = recoverDone(sb, box, entries);
+    storeState(files, box);
+    if (!recovered) return false;
   }
   const std::string share = sb.networkJournalPath();
   std::vector<int> damaged;
-  // A share that is not there is not written to.
-  bool allSent = files.isDirectory(sb.station().Frm_ProgramOptions.Txt_NetworkJournalPath.text());
+  bool allSent = true;
   for (const OutboxEntry& e : entries) {
-    if (!allSent) break;
     if (static_cast<std::int64_t>(e.begin) < st.done) continue;
     if (!e.whole) {  // never sent: other stations would read it as damaged too
       damaged.push_back(e.number);
@@ -505,9 +509,11 @@ NetworkCopy writeBothJournals(Frm_Sightbin& sb, const std::string& line, int& lo
   Outbox box = openOutbox(sb);
   finishLocalCopy(sb, box);
   OutboxState& st = box.state;
-  st.localFrom = static_cast<std::int64_t>(box.bytes.size());
-  st.localLength = std::max<std::int64_t>(files.fileLen(localPath), 0);
-  storeState(files, box);
+  if (box.readable) {
+    st.localFrom = static_cast<std::int64_t>(box.bytes.size());
+    st.localLength = std::max<std::int64_t>(files.fileLen(localPath), 0);
+    storeState(files, box);
+  }
   std::int16_t n = 0;
   const bool waiting = box.readable && appendJournalLine(files, n, box.path, line) == 0;
   localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
@@ -524,6 +530,7 @@ NetworkCopy writeBothJournals(Frm_Sightbin& sb, const std::string& line, int& lo
     // The outbox cannot take it (a full data folder, an outbox that cannot
     // be changed): straight to the share behind the records still waiting.
     st.localFrom = st.localLength = -1;
+    storeState(files, box);
     if (sendOutbox(sb, box) &&
         appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0)
       copy = NetworkCopy::Sent;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -587,35 +589,72 @@ TEST_F(JournalTest, ADamagedOutboxLineIsNeverSentAndIsNamed) {
 // outbox bytes, the share says which waiting records reached it: those
 // are not sent again, the rest is.
 TEST_F(JournalTest, WithoutItsStoredStateTheOutboxSendsOnlyWhatTheShareLacks) {
+  // A state as the station stores it: done bytes with their checksum, and
+  // a checksum of the line.
+  const auto fnv = [](const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(text);
+  };
+  const auto state = [&](const std::string& doneBytes) {
+    const std::string line = "Outbox," + std::to_string(doneBytes.size()) + "," + fnv(doneBytes) + ",-1,-1,-1";
+    return line + "," + fnv(line) + "\r\n";
+  };
+  const std::string onlyTheFirstSent = state(addRemove(1, "True", 11));
+  ASSERT_EQ(onlyTheFirstSent.rfind("Outbox,63,", 0), 0u);
   const struct {
     const char* what;
-    const char* state;  // nullptr: none
+    std::string state;  // empty: none
   } cases[] = {
-      {"missing", nullptr},
+      {"missing", ""},
       {"damaged", "Outbox,12,zz\r\n"},
-      {"a checksum that does not match", "Outbox,0,cbf29ce484222325,-1,-1,-1,0000000000000000\r\n"},
-      {"of other outbox bytes", "Outbox,10,0000000000000000,-1,-1,-1,0000000000000000\r\n"},
+      {"cut short", onlyTheFirstSent.substr(0, 30)},
+      {"with a line checksum that does not match", "Outbox,0,cbf29ce484222325,-1,-1,-1,0000000000000000\r\n"},
+      {"of other outbox bytes", state(addRemove(9, "True", 99))},
   };
-  for (const auto& c : cases) {
-    SpareStation s;
-    std::string text;
-    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
-    writeFile(s.dataFile("Total_Inventory.txt"), text);
-    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
-    // Two of the three waiting records reached the share before the
-    // station stopped; another station's return followed.
-    writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0));
-    writeFile(s.dataFile(kNetworkOutboxFileName),
-              addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(3, "True", 13));
-    if (c.state) writeFile(s.dataFile(kNetworkOutboxStateFileName), c.state);
-    s.sb.Get_Readings();
-    EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0) +
-                                     addRemove(3, "True", 13))
-        << c.what;
-    EXPECT_FALSE(s.sb.InventoryGivenOut[1]) << c.what << ": the return stands";
-    EXPECT_TRUE(s.sb.InventoryGivenOut[3]) << c.what;
-    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+  for (const bool downAtStart : {false, true}) {
+    for (const auto& c : cases) {
+      SpareStation s;
+      std::string text;
+      for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+      writeFile(s.dataFile("Total_Inventory.txt"), text);
+      const std::string folder = s.enableNetwork();
+      const std::string shared = folder + "/JournalFile.txt";
+      // Two of the three waiting records reached the share before the
+      // station stopped; another station's return followed.
+      writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0));
+      writeFile(s.dataFile(kNetworkOutboxFileName),
+                addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(3, "True", 13));
+      if (!c.state.empty()) writeFile(s.dataFile(kNetworkOutboxStateFileName), c.state);
+      if (downAtStart) {
+        // A share that is down says nothing of what reached it.
+        std::filesystem::rename(folder, folder + ".down");
+        s.sb.Get_Readings();
+        std::filesystem::rename(folder + ".down", folder);
+        s.sb.LoadJournalFile("NETWORK");
+      } else {
+        s.sb.Get_Readings();
+      }
+      EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0) +
+                                       addRemove(3, "True", 13))
+          << c.what << (downAtStart ? ", share down at the start" : "");
+      EXPECT_FALSE(s.sb.InventoryGivenOut[1]) << c.what << ": the return stands";
+      EXPECT_TRUE(s.sb.InventoryGivenOut[3]) << c.what;
+      EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+    }
   }
+  // A sound state is believed over the share: what it says is still to
+  // send is sent.
+  SpareStation s;
+  writeFile(s.dataFile("Total_Inventory.txt"), pair(101) + pair(102) + pair(103));
+  const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+  writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  writeFile(s.dataFile(kNetworkOutboxFileName), addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  writeFile(s.dataFile(kNetworkOutboxStateFileName), onlyTheFirstSent);
+  s.sb.Get_Readings();
+  EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(2, "True", 12));
 }
 
 // The stored state says what of an outbox that cannot be taken away has
