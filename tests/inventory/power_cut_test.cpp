@@ -305,11 +305,16 @@ class PowerCutTest : public ::testing::Test {
       check(share, shareBefore, !s.localOnly, "network journal");
       // What was begun is finished: a record this station keeps is on the
       // share too, or other stations offer a pair this one shows given out.
-      if (!s.localOnly)
-        for (const std::string& r : s.records)
-          EXPECT_EQ(std::count(local.begin(), local.end(), r) - (s.recordsToldBefore ? 0 : std::count(localBefore.begin(), localBefore.end(), r)),
-                    std::count(share.begin(), share.end(), r) - std::count(shareBefore.begin(), shareBefore.end(), r))
-              << s.name << " at kill point " << n << ": on one journal and not the other: " << r;
+      const auto added = [](const std::vector<std::string>& lines, const std::vector<std::string>& before,
+                            const std::string& r) {
+        return std::count(lines.begin(), lines.end(), r) - std::count(before.begin(), before.end(), r);
+      };
+      for (const std::string& r : s.records) {
+        if (s.localOnly) continue;
+        EXPECT_EQ(added(local, s.recordsToldBefore ? std::vector<std::string>{} : localBefore, r),
+                  added(share, shareBefore, r))
+            << s.name << " at kill point " << n << ": on one journal and not the other: " << r;
+      }
       if (::testing::Test::HasFailure()) return tried;
     }
   }
@@ -404,7 +409,9 @@ TEST_F(PowerCutTest, AStuckOutboxSendsEachRecordOnceAcrossRestarts) {
       } else {
         EXPECT_FALSE(a.sb.InventoryGivenOut[1]) << "restart " << restart << ": the return stands";
       }
-      if (restart == 2) EXPECT_TRUE(a.giveOut(3, "13"));
+      if (restart == 2) {
+        EXPECT_TRUE(a.giveOut(3, "13"));
+      }
     }
     const std::vector<std::string> share = linesOf(f_.shareJournal());
     EXPECT_EQ(share, (std::vector<std::string>{record(1, "True", 11), record(2, "True", 12),
