@@ -456,9 +456,13 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
     st.done = static_cast<std::int64_t>(e.end);
     st.shareLength = -1;
   }
+  if (allSent)
+    retireOutbox(files, box);
+  else
+    storeState(files, box);
+  // Only now that the state is stored: a refresh while the message shows
+  // sends from what is stored.
   tellDamagedLines(sb, box.path, damaged);
-  if (allSent) retireOutbox(files, box);
-  else storeState(files, box);
   return allSent;
 }
 
