@@ -91,6 +91,8 @@ void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vect
 // stations never both give out one pair. It waits about two seconds at most;
 // when the lock cannot be had (the share is down, another station hangs
 // on to it, the network journal is off) the transaction goes on without.
+// When the share's file system offers no such lock at all, the operator is
+// told so once per run.
 class NetworkJournalLock {
  public:
   explicit NetworkJournalLock(Frm_Sightbin& sb);
