@@ -94,6 +94,7 @@ void Frm_ReadingGlasses::design() {
     buttons[b]->setCaption(captions[b]);
     buttons[b]->setTabIndex(20 + b);
   }
+  Cmd_HideReading.setCancel(true);  // Escape hides the window, counts kept
 }
 
 void Frm_ReadingGlasses::Txt_NNN_Click(int Index) {
