@@ -2,6 +2,7 @@
 // through one network journal.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -216,6 +217,35 @@ TEST_F(TwoStationsTest, TheRefusalMessageDoesNotKeepTheNetworkJournalLocked) {
     EXPECT_EQ(lockedOut, 0) << c.what << ": the lock was still held while the message showed";
   }
   b->p.headless().messageHandler = nullptr;
+}
+
+// A share whose file system offers no byte-range locks: the double
+// give-out guard is off, so the operator is told once per run, in the
+// station's language; giving out still works.
+TEST_F(TwoStationsTest, ALockTheFileSystemRefusesIsToldOncePerRun) {
+  const struct {
+    ClinicStation* station;
+    int language;
+    int refusal;
+    const char* told;
+  } cases[] = {
+      {a.get(), 1, ENOLCK, "two stations could give out one bag at the same moment"},
+      {b.get(), 2, EOPNOTSUPP, "dos estaciones podrían entregar la misma bolsa en el mismo momento"},
+  };
+  int k = 1;
+  for (const auto& c : cases) {
+    ClinicStation& s = *c.station;
+    s.sb.LanguageNumber = c.language;
+    s.p.headlessFiles().lockFault = [&](const std::string&) { return c.refusal; };
+    for (int round = 0; round < 3; ++round, ++k) {
+      s.sb.Cmd_ClearReload.userClick();
+      s.giveOut(k, std::to_string(50 + k));
+      EXPECT_TRUE(s.sb.InventoryGivenOut[k]) << c.told;
+      EXPECT_NE(networkJournal().find(std::to_string(k) + ",True," + std::to_string(50 + k) + ","), std::string::npos);
+    }
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u) << c.told;
+    EXPECT_NE(s.p.messageBoxes()[0].text.find(c.told), std::string::npos) << s.p.messageBoxes()[0].text;
+  }
 }
 
 TEST_F(TwoStationsTest, AStationStartsBySendingTheWaitingRecords) {
