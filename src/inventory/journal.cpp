@@ -643,25 +643,6 @@ bool Frm_Sightbin::JournalMeasumentData() {
 
 // ======================================================== the lock
 
-namespace {
-
-// The station's own texts of the lock, English and Spanish.
-struct OwnText {
-  const char* english;
-  const char* spanish;
-  std::string in(int language) const { return language == 2 ? spanish : english; }
-};
-
-constexpr OwnText kLockNotOffered{
-    "The network journal's folder does not offer file locks, so two stations could give out one bag at "
-    "the same moment. Giving out still works; when two stations share this folder, check the persons list "
-    "before handing over a pair.",
-    "La carpeta del diario de red no admite bloqueos de archivo, así que dos estaciones podrían entregar "
-    "la misma bolsa en el mismo momento. Se puede seguir entregando; si dos estaciones comparten esta "
-    "carpeta, revise la lista de personas antes de entregar un par."};
-
-}  // namespace
-
 NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().files()) {
   if (!sb.networkJournalEnabled()) return;
   lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
@@ -669,7 +650,7 @@ NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().
   // label shows): the file system itself refuses, every time.
   if (lock_ == 0 && files_.lastLockRefusal() == Files::LockRefusal::NotOffered && !sb.NetworkLockNoticeTold) {
     sb.NetworkLockNoticeTold = true;
-    sb.platform().loop().msgBox(kLockNotOffered.in(sb.LanguageNumber), mb::Exclamation);
+    sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalLockNotOffered), mb::Exclamation);
   }
 }
 

@@ -55,6 +55,13 @@ constexpr Row kRows[] = {
     {T::JournalRecordRejectedNoPerson, "bag number %1, rejected (reject number %2)",
      "la bolsa número %1, rechazada (rechazo número %2)"},
     {T::JournalRecordMeasurement, "the prescription saved without a match", "la receta guardada sin coincidencia"},
+    {T::JournalLockNotOffered,
+     "The network journal's folder does not offer file locks, so two stations could give out one bag at the same "
+     "moment. Giving out still works; when two stations share this folder, check the persons list before handing "
+     "over a pair.",
+     "La carpeta del diario de red no admite bloqueos de archivo, así que dos estaciones podrían entregar la misma "
+     "bolsa en el mismo momento. Se puede seguir entregando; si dos estaciones comparten esta carpeta, revise la "
+     "lista de personas antes de entregar un par."},
     {T::DamagedLines,
      "The file %1 has %2 damaged line(s), passed over or read only in part: line(s) %3. All its other lines were "
      "read.",

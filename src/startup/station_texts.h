@@ -33,6 +33,8 @@ enum class StationText : int {
   JournalRecordRejected,
   JournalRecordRejectedNoPerson,
   JournalRecordMeasurement,
+  // The network journal's folder offers no file locks.
+  JournalLockNotOffered,
   // The journal and the inventory file: damaged lines passed over.
   DamagedLines,
   DamagedLinesMore,
