@@ -19,6 +19,7 @@
 #include "runtime/text.h"
 #include "startup/field_reader.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -545,13 +546,50 @@ NetworkCopy writeBothJournals(Frm_Sightbin& sb, const std::string& line, int& lo
 
 }  // namespace
 
+namespace {
+
+// What a lost record must be written down as, in words: a volunteer copying
+// it by hand needs the bag and the person, not the record's position.
+std::string addRemoveWords(int language, std::int32_t bag, const std::string& state, std::int32_t person,
+                           std::int32_t returnedBy) {
+  const std::string bagText = std::to_string(bag);
+  if (state == "True") return stationText(language, StationText::JournalRecordGivenOut, {bagText, std::to_string(person)});
+  if (state == "False")
+    return stationText(language, StationText::JournalRecordReturned, {bagText, std::to_string(returnedBy)});
+  const std::string count = trim(state);
+  if (person != 0)
+    return stationText(language, StationText::JournalRecordRejected, {bagText, count, std::to_string(person)});
+  return stationText(language, StationText::JournalRecordRejectedNoPerson, {bagText, count});
+}
+
+}  // namespace
+
+// The message for a record the local journal refused: where it still is, what
+// it records in words (what), and the line itself to copy.
+static std::string journalNotSavedText(int language, const std::string& localPath, int localError, bool network,
+                                       NetworkCopy copy, const std::string& what, const std::string& newLine,
+                                       const std::string& line) {
+  const std::string error = std::to_string(localError);
+  if (copy == NetworkCopy::Lost)
+    return stationText(language, StationText::JournalSavedNowhere,
+                       {localPath, error,
+                        network ? stationText(language, StationText::JournalNorNetworkNorOutbox) : std::string(),
+                        what}) +
+           newLine + line;
+  const StationText where =
+      copy == NetworkCopy::Sent ? StationText::JournalInNetwork : StationText::JournalWaitsInOutbox;
+  return stationText(language, StationText::JournalNotSavedLocally,
+                     {localPath, error, what, stationText(language, where)}) +
+         newLine + line;
+}
+
 // A record goes to the local journal and, when enabled, to the network one.
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
 // still holds the record) has been written, and told plainly when the record
 // is saved nowhere at all and must be written down. True when the local
 // copy was written.
-static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line, const std::string& what) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
   const bool network = sb.networkJournalEnabled();
@@ -562,32 +600,16 @@ static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
   else
     localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
   if (localError == 0) return true;
-  const bool spanish = sb.LanguageNumber == 2;
-  const std::string error = " (error " + std::to_string(localError) + ")";
-  std::string text;
-  if (copy == NetworkCopy::Lost) {
-    text = spanish ? "Este registro NO se guardó en ninguna parte: ni en el diario local " + localPath +
-                         error + (network ? ", ni en el diario de red, ni en la bandeja de salida" : "") +
-                         ". Anote en papel el registro, con el número de bolsa y de persona:" + sb.MsgNewLine + line
-                   : "This record was saved NOWHERE: not in the local journal " + localPath + error +
-                         (network ? ", not in the network journal, not in the outbox" : "") +
-                         ". Write the record down on paper, with the bag and person numbers:" + sb.MsgNewLine + line;
-  } else {
-    const std::string where =
-        copy == NetworkCopy::Sent
-            ? (spanish ? "Está en el diario de red." : "It is in the network journal.")
-            : (spanish ? "Espera en la bandeja de salida para el diario de red." : "It waits in the outbox for the network journal.");
-    text = spanish ? "El registro NO se guardó en el diario local " + localPath + error + ". " + where + sb.MsgNewLine + line
-                   : "The record was NOT saved in the local journal " + localPath + error + ". " + where + sb.MsgNewLine +
-                         line;
-  }
-  sb.platform().loop().msgBox(text, mb::Exclamation);
+  sb.platform().loop().msgBox(
+      journalNotSavedText(sb.LanguageNumber, localPath, localError, network, copy, what, sb.MsgNewLine, line),
+      mb::Exclamation);
   return false;
 }
 
-void Frm_Sightbin::Journal_AddRemove() {
-  const std::int32_t person =
-      SelectedRecord >= 1 && SelectedRecord <= kMaxInventory ? InventoryPersonNr[SelectedRecord] : 0;
+void Frm_Sightbin::Journal_AddRemove(std::int32_t returnedBy) {
+  const bool known = SelectedRecord >= 1 && SelectedRecord <= kMaxInventory;
+  const std::int32_t person = known ? InventoryPersonNr[SelectedRecord] : 0;
+  const std::int32_t bag = known ? InventoryNr[SelectedRecord] : 0;
   const auto panel = [](const EyeView& e) {
     return PanelEye{.sphere = e.sphereRead,
                     .cylinder = e.cylinderRead,
@@ -596,7 +618,8 @@ void Frm_Sightbin::Journal_AddRemove() {
                     .sphereEqu = e.sphereEquValue};
   };
   writeJournalRecord(*this,
-                     addRemoveRecordLine(SelectedRecord, PendingJournalState, person, panel(LeftEye), panel(RightEye)));
+                     addRemoveRecordLine(SelectedRecord, PendingJournalState, person, panel(LeftEye), panel(RightEye)),
+                     addRemoveWords(LanguageNumber, bag, PendingJournalState, person, returnedBy));
 }
 
 bool Frm_Sightbin::JournalMeasumentData() {
@@ -608,7 +631,8 @@ bool Frm_Sightbin::JournalMeasumentData() {
     for (const TextBox* box : {&e.sphere, &e.cylinder, &e.axis, &e.netPower, &e.sphereEqu}) boxes[n++] = box->text();
   }
   const std::string line = measurementRecordLine(boxes);
-  const bool written = writeJournalRecord(*this, line);
+  const bool written =
+      writeJournalRecord(*this, line, stationText(LanguageNumber, StationText::JournalRecordMeasurement));
   // The save enters this prescription into the table itself, so the
   // journals that hold it add it no more; a load still to replay the
   // journals takes it from there instead. A record the local journal refused
@@ -619,25 +643,6 @@ bool Frm_Sightbin::JournalMeasumentData() {
 
 // ======================================================== the lock
 
-namespace {
-
-// The station's own texts of the lock, English and Spanish.
-struct OwnText {
-  const char* english;
-  const char* spanish;
-  std::string in(int language) const { return language == 2 ? spanish : english; }
-};
-
-constexpr OwnText kLockNotOffered{
-    "The network journal's folder does not offer file locks, so two stations could give out one bag at "
-    "the same moment. Giving out still works; when two stations share this folder, check the persons list "
-    "before handing over a pair.",
-    "La carpeta del diario de red no admite bloqueos de archivo, así que dos estaciones podrían entregar "
-    "la misma bolsa en el mismo momento. Se puede seguir entregando; si dos estaciones comparten esta "
-    "carpeta, revise la lista de personas antes de entregar un par."};
-
-}  // namespace
-
 NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().files()) {
   if (!sb.networkJournalEnabled()) return;
   lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
@@ -645,7 +650,7 @@ NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().
   // label shows): the file system itself refuses, every time.
   if (lock_ == 0 && files_.lastLockRefusal() == Files::LockRefusal::NotOffered && !sb.NetworkLockNoticeTold) {
     sb.NetworkLockNoticeTold = true;
-    sb.platform().loop().msgBox(kLockNotOffered.in(sb.LanguageNumber), mb::Exclamation);
+    sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalLockNotOffered), mb::Exclamation);
   }
 }
 
@@ -705,10 +710,8 @@ std::string lineList(const std::vector<int>& lines, int language) {
     if (i > 0) text += ", ";
     text += std::to_string(lines[i]);
   }
-  if (lines.size() > kShown) {
-    const std::string more = std::to_string(lines.size() - kShown);
-    text += language == 2 ? " y " + more + " más" : " and " + more + " more";
-  }
+  if (lines.size() > kShown)
+    text += stationText(language, StationText::DamagedLinesMore, {std::to_string(lines.size() - kShown)});
   return text;
 }
 
@@ -719,16 +722,9 @@ void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vect
   for (const std::string& told : sb.DamagedLinesTold)
     if (told == path) return;
   sb.DamagedLinesTold.push_back(path);
-  const std::string count = std::to_string(lines.size());
-  const std::string where = lineList(lines, sb.LanguageNumber);
-  const std::string text =
-      sb.LanguageNumber == 2
-          ? "El archivo " + path + " tiene " + count +
-                " línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) " + where +
-                ". Todas las demás líneas se leyeron."
-          : "The file " + path + " has " + count + " damaged line(s), passed over or read only in part: line(s) " +
-                where + ". All its other lines were read.";
-  sb.platform().loop().msgBox(text, mb::Exclamation);
+  sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::DamagedLines,
+                                          {path, std::to_string(lines.size()), lineList(lines, sb.LanguageNumber)}),
+                              mb::Exclamation);
 }
 
 // ======================================================== replay

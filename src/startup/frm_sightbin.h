@@ -232,7 +232,9 @@ class Frm_Sightbin : public Form {
   std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
-  void Journal_AddRemove();
+  // returnedBy: for a return, the person who brought the pair back (the
+  // record holds person 0), named to the operator should the record be lost.
+  void Journal_AddRemove(std::int32_t returnedBy = 0);
   // True when the record reached the local journal (the operator is told
   // when it did not).
   bool JournalMeasumentData();

@@ -82,6 +82,33 @@ TEST_F(JournalTest, ZeroEmptyOrTextKindIsPassedOver) {
   }
 }
 
+// Damaged lines are told in the operator's language; past twenty, how many more.
+TEST_F(JournalTest, DamagedLinesAreToldInTheOperatorsLanguage) {
+  struct Case {
+    int language;
+    std::string told;
+  };
+  const Case cases[] = {
+      {1, "The file %f has 22 damaged line(s), passed over or read only in part: line(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+          "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 and 2 more. All its other lines were read."},
+      {2, "El archivo %f tiene 22 línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) 1, 2, 3, 4, 5, 6, "
+          "7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 y 2 más. Todas las demás líneas se leyeron."},
+  };
+  for (const Case& c : cases) {
+    SpareStation s;
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    std::string journal;
+    for (int i = 0; i < 22; ++i) journal += "abc,True,1\r\n";
+    writeFile(s.dataFile("JournalFile.txt"), journal + addRemove(1, "True", 1));
+    s.sb.LoadJournalFile("LOCAL");
+    EXPECT_TRUE(s.sb.InventoryGivenOut[1]);
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%f"), 2, s.dataFile("JournalFile.txt"));
+    EXPECT_EQ(s.p.messageBoxes()[0].text, told);
+  }
+}
+
 TEST_F(JournalTest, LocalFailuresShowNothingOnTheNetworkLabel) {
   sb.Lbl_NetworkJournalDown.setVisible(false);  // as designed
   load(addRemove(1, "True", 1) + addRemove(32001, "True", 2) + addRemove(3, "True", 3));
@@ -466,6 +493,36 @@ TEST_F(JournalTest, ARecordSavedNowhereIsToldPlainly) {
     EXPECT_NE(told.find(c.told), std::string::npos) << told;
     EXPECT_NE(told.find("4,True,31,0.00"), std::string::npos) << "the record to write down: " << told;
     EXPECT_EQ(s.sb.Lbl_NetworkJournalDown.visible(), c.network);
+  }
+}
+
+// A saved prescription lost everywhere is named for what it is, with its line.
+TEST_F(JournalTest, ALostMeasurementIsNamedForWhatItIs) {
+  struct Case {
+    int language;
+    std::string told;
+  };
+  const Case cases[] = {
+      {1, "This record was saved NOWHERE: not in the local journal %p (error 76), not in the network journal, not in "
+          "the outbox.\r\nWrite it down on paper: the prescription saved without a match.\r\nThe record line, to "
+          "copy as well:\r\n"},
+      {2, "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76), ni en el diario de red, "
+          "ni en la bandeja de salida.\r\nAnótelo en papel: la receta guardada sin coincidencia.\r\nLa línea del "
+          "registro, para copiarla también:\r\n"},
+  };
+  for (const Case& c : cases) {
+    SpareStation s;
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    s.sb.InventoryLocation = s.p.root() + "/gone";
+    s.st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(s.p.root() + "/share-down");
+    s.st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    s.sb.Txt_Sphere_Left.setText("-1.00");
+    EXPECT_FALSE(s.sb.JournalMeasumentData());
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%p"), 2, s.p.root() + "/gone/JournalFile.txt");
+    EXPECT_EQ(s.p.messageBoxes()[0].text.substr(0, told.size()), told);
+    EXPECT_EQ(s.p.messageBoxes()[0].text.substr(told.size(), 18), "Measurement,-1.00,");
   }
 }
 

@@ -116,11 +116,20 @@ TEST_F(TwoStationsTest, AShareThatCanBeReadButNotWrittenDoesNotUndoTheWaitingRec
 
 TEST_F(TwoStationsTest, BCannotGiveOutAPairAHasJustGivenOut) {
   a->giveOut(6, "30");
-  // B's lists are a minute old and still offer the pair.
+  a->giveOut(7, "32");
+  // B's lists are a minute old and still offer the pairs.
   ASSERT_TRUE(b->listed(6));
+  ASSERT_TRUE(b->listed(7));
   b->giveOut(6, "31");
   ASSERT_EQ(b->p.messageBoxes().size(), 1u);
-  EXPECT_NE(b->p.messageBoxes()[0].text.find("has already been given out to person 30"), std::string::npos);
+  EXPECT_EQ(b->p.messageBoxes()[0].text,
+            "Pair number 106 has already been given out to person 30 (at another station or earlier). It is not "
+            "given out again.");
+  b->sb.LanguageNumber = 2;
+  b->giveOut(7, "31");
+  ASSERT_EQ(b->p.messageBoxes().size(), 2u);
+  EXPECT_EQ(b->p.messageBoxes()[1].text,
+            "El par número 107 ya fue entregado a la persona 32 (en otra estación o antes). No se entrega otra vez.");
   EXPECT_EQ(b->sb.InventoryPersonNr[6], 30);
   EXPECT_FALSE(fs::exists(b->sb.InventoryLocation + "/JournalFile.txt"));
   EXPECT_EQ(networkJournal().find("6,True,31"), std::string::npos);
@@ -138,7 +147,9 @@ TEST_F(TwoStationsTest, BCannotReturnAPairThatAHasSinceGivenToSomeoneElse) {
 
   b->giveBack(5);
   ASSERT_EQ(b->p.messageBoxes().size(), 1u);
-  EXPECT_NE(b->p.messageBoxes()[0].text.find("is now given out to person 30, not to person 17"), std::string::npos);
+  EXPECT_EQ(b->p.messageBoxes()[0].text,
+            "Pair number 105 is now given out to person 30, not to person 17 (changed at another station). It is not "
+            "returned.");
   EXPECT_TRUE(b->sb.InventoryGivenOut[5]);
   EXPECT_EQ(b->sb.InventoryPersonNr[5], 30);
   EXPECT_EQ(networkJournal().find("5,False,0", networkJournal().find("5,True,30")), std::string::npos);
