@@ -16,6 +16,28 @@ std::string notOpened(int languageNumber, const LaunchResult& opened) {
   return text;
 }
 
+// Where the print system stopped, with its own words when it gave some.
+std::string stepWords(int languageNumber, const Printer::Refusal& r) {
+  StationText step = StationText::PrintStepJobRefused;
+  switch (r.step) {
+    case Printer::Step::NotStarted: step = StationText::PrintStepNotStarted; break;
+    case Printer::Step::NotSent: step = StationText::PrintStepNotSent; break;
+    case Printer::Step::NotEnded: step = StationText::PrintStepNotEnded; break;
+    case Printer::Step::None:
+    case Printer::Step::JobRefused: break;
+  }
+  const std::string words = stationText(languageNumber, step);
+  if (r.detail.empty()) return words;
+  return stationText(languageNumber, StationText::PrintStepWithDetail, {words, r.detail});
+}
+
+// Why no PDF could be written: the file and the file error in words, or,
+// when the document itself could not be ended, that.
+std::string notSavedWords(int languageNumber, const Printer::Refusal& r) {
+  if (r.notSavedPath.empty()) return stationText(languageNumber, StationText::PrintStepNotEnded);
+  return r.notSavedPath + ": " + fileErrorWords(languageNumber, r.notSavedError);
+}
+
 }  // namespace
 
 std::string printoutSavedMessage(int languageNumber, const std::string& pdf, const LaunchResult& opened) {
@@ -23,10 +45,13 @@ std::string printoutSavedMessage(int languageNumber, const std::string& pdf, con
 }
 
 std::string printoutRefusedMessage(int languageNumber, const Printer::Refusal& r) {
-  if (r.printer.empty()) return stationText(languageNumber, StationText::PrintoutNoPrinterLost, {r.notSaved});
+  if (r.printer.empty())
+    return stationText(languageNumber, StationText::PrintoutNoPrinterLost, {notSavedWords(languageNumber, r)});
   if (r.pdf.empty())
-    return stationText(languageNumber, StationText::PrintoutRefusedLost, {r.printer, r.reason, r.notSaved});
-  return stationText(languageNumber, StationText::PrintoutRefusedSaved, {r.printer, r.reason, r.pdf}) +
+    return stationText(languageNumber, StationText::PrintoutRefusedLost,
+                       {r.printer, stepWords(languageNumber, r), notSavedWords(languageNumber, r)});
+  return stationText(languageNumber, StationText::PrintoutRefusedSaved,
+                     {r.printer, stepWords(languageNumber, r), r.pdf}) +
          notOpened(languageNumber, r.opened);
 }
 

@@ -79,6 +79,8 @@ int errorNumber(const std::error_code& ec, const std::string& path) {
 
 }  // namespace
 
+int fileErrorNumber(int err, const std::string& path) { return errorNumber(err, path); }
+
 namespace {
 
 // The buffer of the last file read, kept for the next: a fresh buffer of

@@ -28,6 +28,10 @@ namespace lv {
 
 enum class FileMode { Input, Output, Append };
 
+// The error number above for a failed system call's errno on path, for code
+// that writes a file outside the file service.
+int fileErrorNumber(int err, const std::string& path);
+
 // The text of an input file taken out of the file service, owning it.
 class FileText {
  public:

@@ -38,12 +38,16 @@ class Printer {
   // A document the print system did not take (the printer refused it, or
   // ending the document failed), saved as a PDF instead; or, where no
   // printer is in use, a document that could not be saved as a PDF.
+  // Where the print system stopped, so the station can word it.
+  enum class Step { None, JobRefused, NotStarted, NotSent, NotEnded };
   struct Refusal {
-    std::string printer;   // the printer that did not take it ("" where none is in use)
-    std::string reason;    // the print system's own words
-    std::string pdf;       // where it was saved ("" when that failed too)
-    std::string notSaved;  // why it could not be saved, when pdf is ""
-    LaunchResult opened;   // whether a program could be started to show the PDF
+    std::string printer;       // the printer that did not take it ("" where none is in use)
+    Step step = Step::None;    // where it stopped
+    std::string detail;        // the print system's own words, "" when it gave none
+    std::string pdf;           // where it was saved ("" when that failed too)
+    std::string notSavedPath;  // the PDF that could not be written, when pdf is ""
+    int notSavedError = 0;     // why, as a file error number (61 disk full, 70 permission...)
+    LaunchResult opened;       // whether a program could be started to show the PDF
   };
   // Told at the end of such a document; the station tells the operator.
   std::function<void(const Refusal&)> onJobRefused;

@@ -10,9 +10,9 @@ namespace lv::qt {
 
 namespace {
 
-std::string cupsReason(const char* what) {
+PrintResult stoppedAt(Printer::Step step) {
   const char* why = cupsLastErrorString();
-  return std::string(what) + (why && *why ? std::string(": ") + why : std::string());
+  return {false, step, why ? std::string(why) : std::string()};
 }
 
 class CupsQueues : public PrintQueues {
@@ -31,7 +31,7 @@ class CupsQueues : public PrintQueues {
   // instance "queue/instance" brings its own). A job that was made but whose
   // document did not end is cancelled, so it never prints half a page as
   // well as going to the PDF.
-  LaunchResult submit(const std::string& printer, const std::string& title, const QByteArray& pdf) override {
+  PrintResult submit(const std::string& printer, const std::string& title, const QByteArray& pdf) override {
     const std::size_t slash = printer.find('/');
     const std::string queue = printer.substr(0, slash);
     const std::string instance = slash == std::string::npos ? "" : printer.substr(slash + 1);
@@ -39,18 +39,18 @@ class CupsQueues : public PrintQueues {
     const int optionCount = dest ? dest->num_options : 0;
     cups_option_t* options = dest ? dest->options : nullptr;
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), optionCount, options);
-    LaunchResult result;
+    PrintResult result;
     if (job <= 0) {
-      result = {false, cupsReason("the job was refused")};
+      result = stoppedAt(Printer::Step::JobRefused);
     } else if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
                HTTP_STATUS_CONTINUE) {
-      result = {false, cupsReason("the document could not be started")};
+      result = stoppedAt(Printer::Step::NotStarted);
     } else if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
                HTTP_STATUS_CONTINUE) {
       cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
-      result = {false, cupsReason("the document could not be sent")};
+      result = stoppedAt(Printer::Step::NotSent);
     } else if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      result = {false, cupsReason("the document could not be ended")};
+      result = stoppedAt(Printer::Step::NotEnded);
     }
     if (!result.ok && job > 0) cupsCancelJob(queue.c_str(), job);
     if (dest) cupsFreeDests(1, dest);

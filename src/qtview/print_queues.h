@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/launcher.h"
+#include "platform/printer.h"
 
 namespace lv::qt {
+
+// What became of a document handed to a queue.
+struct PrintResult {
+  bool ok = true;  // the queue took the job and the document was ended
+  Printer::Step step = Printer::Step::None;  // where it stopped, when !ok
+  std::string detail{};                      // the print system's own words, if any
+};
 
 class PrintQueues {
  public:
@@ -18,10 +25,8 @@ class PrintQueues {
   virtual std::string defaultName() const = 0;
   // The printer's paper; an invalid size when it is not known.
   virtual QPageSize pageSize(const std::string& printer) const = 0;
-  // Hands a whole PDF document to the printer's queue. ok is true only when
-  // the queue took the job and the document was ended; otherwise reason
-  // holds the print system's own words.
-  virtual LaunchResult submit(const std::string& printer, const std::string& title, const QByteArray& pdf) = 0;
+  // Hands a whole PDF document to the printer's queue.
+  virtual PrintResult submit(const std::string& printer, const std::string& title, const QByteArray& pdf) = 0;
 };
 
 // The CUPS queues of this machine.

@@ -10,7 +10,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/files.h"
 #include "qtview/qt_convert.h"
 
 namespace lv::qt {
@@ -137,21 +142,32 @@ void QtPrinter::breakPage() {
   x_ = y_ = 0;
 }
 
-std::string QtPrinter::savePdf(const QByteArray& pdf, std::string& why) const {
+std::string QtPrinter::savePdf(const QByteArray& pdf, std::string& failedPath, int& error) const {
   QString folder = qs(pdfFolder_.empty() ? QDir::homePath().toStdString() : pdfFolder_);
   QDir().mkpath(folder);
   QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString path = QDir(folder).filePath(QStringLiteral("printout-%1.pdf").arg(stamp));
   for (int n = 2; QFileInfo::exists(path); ++n)
     path = QDir(folder).filePath(QStringLiteral("printout-%1-%2.pdf").arg(stamp).arg(n));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush()) {
-    why = str(QDir::toNativeSeparators(path)) + ": " + str(file.errorString());
-    file.close();
-    QFile::remove(path);
+  // Written with the system calls themselves, so that why it failed is known
+  // as a file error the station can word in the operator's language.
+  const std::string target = str(QDir::toNativeSeparators(path));
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  int err = fd < 0 ? errno : 0;
+  for (qsizetype done = 0; err == 0 && done < pdf.size();) {
+    const ssize_t put = ::write(fd, pdf.constData() + done, static_cast<size_t>(pdf.size() - done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) err = put < 0 ? errno : ENOSPC;
+    else done += put;
+  }
+  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    if (fd >= 0) ::unlink(target.c_str());
+    failedPath = target;
+    error = fileErrorNumber(err, target);
     return "";
   }
-  file.close();
   return str(QFileInfo(path).absoluteFilePath());
 }
 
@@ -169,24 +185,27 @@ void QtPrinter::endDoc() {
   const std::string printer = target_;
   target_.clear();
   if (!printer.empty()) {
-    const LaunchResult taken = drawn ? queues_->submit(printer, "Lensvault", pdf)
-                                     : LaunchResult{false, "the document could not be ended"};
+    const PrintResult taken =
+        drawn ? queues_->submit(printer, "Lensvault", pdf) : PrintResult{false, Step::NotEnded, ""};
     if (taken.ok) return;
     // Not taken: the printout is saved as where no printer exists, and the
     // operator learns where it went.
-    Refusal refusal{printer, taken.reason, "", "", {}};
-    if (drawn) refusal.pdf = savePdf(pdf, refusal.notSaved);
-    else refusal.notSaved = taken.reason;
+    Refusal refusal;
+    refusal.printer = printer;
+    refusal.step = taken.step;
+    refusal.detail = taken.detail;
+    if (drawn) refusal.pdf = savePdf(pdf, refusal.notSavedPath, refusal.notSavedError);
     if (!refusal.pdf.empty()) refusal.opened = launcher_.openDocument(refusal.pdf);
     lastPdf_ = refusal.pdf;
     if (onJobRefused) onJobRefused(refusal);
     return;
   }
-  std::string why = "the document could not be ended";
-  lastPdf_ = drawn ? savePdf(pdf, why) : "";
+  Refusal lost;
+  lastPdf_ = drawn ? savePdf(pdf, lost.notSavedPath, lost.notSavedError) : "";
   if (lastPdf_.empty()) {
     // Neither printed nor saved: the operator must know it is lost.
-    if (onJobRefused) onJobRefused(Refusal{"", "", "", why, {}});
+    if (!drawn) lost.step = Step::NotEnded;
+    if (onJobRefused) onJobRefused(lost);
     return;
   }
   const LaunchResult opened = launcher_.openDocument(lastPdf_);

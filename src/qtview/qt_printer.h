@@ -59,8 +59,9 @@ class QtPrinter : public Printer {
   bool begin();
   void breakPage();
   void applyOrientation();
-  // Writes the document to a new PDF in the folder: its path, or "" with why.
-  std::string savePdf(const QByteArray& pdf, std::string& why) const;
+  // Writes the document to a new PDF in the folder: its path, or "" with the
+  // path it could not write and the file error number why.
+  std::string savePdf(const QByteArray& pdf, std::string& failedPath, int& error) const;
 
   Launcher& launcher_;
   std::string pdfFolder_;

@@ -78,6 +78,12 @@ enum class StationText : int {
   PrintoutRefusedSaved,
   PrintoutRefusedLost,
   PrintoutNoPrinterLost,
+  // Where the print system stopped taking a printout.
+  PrintStepJobRefused,
+  PrintStepNotStarted,
+  PrintStepNotSent,
+  PrintStepNotEnded,
+  PrintStepWithDetail,
   WhyFileMissing,
   WhyFolderMissing,
   WhyNotExecutable,

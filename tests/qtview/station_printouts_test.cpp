@@ -23,7 +23,7 @@ namespace {
 // What the print system was given, and what it says to the next job.
 struct QueueLog {
   std::vector<QByteArray> taken;
-  LaunchResult answer;  // ok: the job is taken
+  PrintResult answer;  // ok: the job is taken
 };
 
 class FakeQueues : public PrintQueues {
@@ -32,7 +32,7 @@ class FakeQueues : public PrintQueues {
   std::vector<std::string> names() const override { return {"Clinic PDF"}; }
   std::string defaultName() const override { return "Clinic PDF"; }
   QPageSize pageSize(const std::string&) const override { return QPageSize(QPageSize::Letter); }
-  LaunchResult submit(const std::string& printer, const std::string&, const QByteArray& pdf) override {
+  PrintResult submit(const std::string& printer, const std::string&, const QByteArray& pdf) override {
     EXPECT_EQ(printer, "Clinic PDF");
     if (log_->answer.ok) log_->taken.push_back(pdf);
     return log_->answer;
@@ -110,21 +110,21 @@ TEST_F(StationPrintouts, ThePickListAfterTheRulesPrintsPortraitOnOnePage) {
 TEST_F(StationPrintouts, AJobThePrintSystemDoesNotTakeIsSavedAsAPdfAndTheOperatorToldWhere) {
   struct Case {
     int language;
-    std::string reason;
+    PrintResult answer;
     std::string prefix;  // the message before the PDF's path
   } cases[] = {
-      {1, "the job was refused: The printer is not accepting print jobs.",
-       "The printer \"Clinic PDF\" did not take the printout (the job was refused: The printer is not accepting "
-       "print jobs.).\r\nIt was saved as\r\n"},
-      {2, "the document could not be ended: Broken pipe",
-       "La impresora \"Clinic PDF\" no aceptó la impresión (the document could not be ended: Broken pipe).\r\n"
+      {1, {false, Printer::Step::JobRefused, "The printer is not accepting print jobs."},
+       "The printer \"Clinic PDF\" did not take the printout (the print system refused the job: The printer is not "
+       "accepting print jobs.).\r\nIt was saved as\r\n"},
+      {2, {false, Printer::Step::NotEnded, "Broken pipe"},
+       "La impresora \"Clinic PDF\" no aceptó la impresión (no se pudo terminar el documento: Broken pipe).\r\n"
        "Se guardó como\r\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reason);
+    SCOPED_TRACE(c.prefix);
     qp.h.headless().boxes.clear();
     qp.h.fakeLauncher().requests.clear();
-    qp.log->answer = {false, c.reason};
+    qp.log->answer = c.answer;
     st.Frm_Sightbin.LanguageNumber = static_cast<std::int16_t>(c.language);
     st.Frm_Sightbin.Cmd_PrintList.userClick();
 
@@ -148,30 +148,34 @@ TEST_F(StationPrintouts, AJobThePrintSystemDoesNotTakeIsSavedAsAPdfAndTheOperato
 }
 
 TEST_F(StationPrintouts, AJobNeitherTakenNorSavedIsToldLost) {
-  qp.log->answer = {false, "the job was refused: Forbidden"};
+  qp.log->answer = {false, Printer::Step::JobRefused, "Forbidden"};
   qp.printer_.setPdfFolder("/dev/null/Eyevault");  // no folder can be made there
   st.Frm_Sightbin.Cmd_PrintList.userClick();
   EXPECT_TRUE(qp.printer_.lastPdf().empty());
   EXPECT_TRUE(qp.h.fakeLauncher().requests.empty());
   ASSERT_EQ(qp.h.messageBoxes().size(), 1u);
   const std::string& text = qp.h.messageBoxes()[0].text;
-  EXPECT_EQ(text.rfind("The printer \"Clinic PDF\" did not take the printout (the job was refused: Forbidden), and "
-                       "it could not be saved as a PDF either (/dev/null/Eyevault/printout-",
+  EXPECT_EQ(text.rfind("The printer \"Clinic PDF\" did not take the printout (the print system refused the job: "
+                       "Forbidden), and it could not be saved as a PDF either (/dev/null/Eyevault/printout-",
                        0),
             0u)
       << text;
-  EXPECT_NE(text.find("). Print it again."), std::string::npos) << text;
+  // Why, in the operator's words: a folder of the path is not there.
+  EXPECT_NE(text.find(".pdf: Path not found). Print it again."), std::string::npos) << text;
 
   // Without a printer, a PDF that cannot be written is told lost too.
   qp.h.headless().boxes.clear();
   qp.printer_.setPdfOnly(true);
+  st.Frm_Sightbin.LanguageNumber = 2;
   st.Frm_Sightbin.Cmd_PrintList.userClick();
   ASSERT_EQ(qp.h.messageBoxes().size(), 1u);
-  EXPECT_EQ(qp.h.messageBoxes()[0].text.rfind("No printer is available, and the printout could not be saved as a PDF "
-                                              "(/dev/null/Eyevault/printout-",
-                                              0),
+  const std::string& spanish = qp.h.messageBoxes()[0].text;
+  EXPECT_EQ(spanish.rfind("No hay ninguna impresora disponible, y la impresión no se pudo guardar como PDF "
+                          "(/dev/null/Eyevault/printout-",
+                          0),
             0u)
-      << qp.h.messageBoxes()[0].text;
+      << spanish;
+  EXPECT_NE(spanish.find(".pdf: Ruta no encontrada). Imprímala de nuevo."), std::string::npos) << spanish;
 }
 
 }  // namespace
