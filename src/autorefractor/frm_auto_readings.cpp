@@ -17,7 +17,6 @@ namespace lv {
 
 namespace {
 
-constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
 constexpr const char* kListTip = "Click a line to load it into the Autorefractor Readings Fields in the Main Window.";
 constexpr double kSortBoxSize = 12;
 // The fields of one reading in the log.

@@ -11,7 +11,6 @@ namespace lv {
 
 namespace {
 
-constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
 constexpr const char* kUp = "\u25B2";
 constexpr const char* kDown = "\u25BC";
 // The accepted caption of the status label: 21 blanks, then OK.

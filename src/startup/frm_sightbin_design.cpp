@@ -36,10 +36,6 @@ void place(Control& c, Control& frame, int left, int top, int width, int height)
 
 constexpr const char* kUp = "\u25B2";    // the stepper arrows
 constexpr const char* kDown = "\u25BC";
-constexpr Color kNavy = 0x00800000;
-constexpr Color kPaleYellow = 0x00C0FFFF;  // advice and help labels
-constexpr Color kPaleBlue = 0x00FFF0E0;    // banners
-constexpr Color kDarkRed = 0x00000080;
 constexpr int kTextHeight = 285;  // one-line text box in the 8.25 pt font
 
 FontSpec fixedFont() {

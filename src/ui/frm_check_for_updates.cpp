@@ -8,7 +8,6 @@ namespace lv {
 namespace {
 
 constexpr Color kLightYellow = 0x00C0FFFF;
-constexpr Color kLightOrange = 0x0080C0FF;
 
 void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
 
