@@ -10,7 +10,7 @@ namespace lv {
 namespace {
 
 // Four columns of quarter powers by five rows of whole powers, 20 count cells.
-constexpr const char* kDesign = R"(
+constexpr const char* kDesign = R"design(
 form Caption="Reading Glasses" Move=0,0,5520,4830 BorderStyle=3 MinButton=false MaxButton=false
 Txt_NNN(0) Move=1200,1020,840,330 Text="000" BackColor=LightGrey Locked=true Alignment=2
 Txt_NNN(1) Move=2160,1020,840,330 Text="000" TabIndex=1 BackColor=LightGrey Locked=true Alignment=2
@@ -50,7 +50,7 @@ Lbl_ColPower(1) Move=2160,720,840,255 Caption="0.25" FontBold=true Alignment=2
 Lbl_ColPower(2) Move=3120,720,840,255 Caption="0.50" FontBold=true Alignment=2
 Lbl_ColPower(3) Move=4080,720,840,255 Caption="0.75" FontBold=true Alignment=2
 Lbl_Total Move=3120,3225,840,255 Caption="Total" FontBold=true Alignment=1
-)";
+)design";
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace {
 // Client area 11500 x 11100 twips. The Close button is the only way out. The
 // heading has room for two lines: the Spanish one is longer than the window is
 // wide.
-constexpr const char* kDesign = R"(
+constexpr const char* kDesign = R"design(
 form Caption="About this program." Move=0,0,11620,11550 BackColor=Cyan BorderStyle=3 ControlBox=false
      MinButton=false MaxButton=false
 Lbl_About0 Move=100,30,11300,1140 Alignment=2 WordWrap=true FontSize=24 FontBold=true BackColor=Cyan
@@ -25,7 +25,7 @@ Lbl_Lady in=Frm_Lady Move=120,300,4760,1620 BackColor=Cyan WordWrap=true FontSiz
 Cmd_AboutClose Move=5190,9750,1080,600 FontSize=13.5 FontBold=true Cancel=true
 Frm_Man Move=6380,9060,5020,1980 BackColor=Cyan FontSize=12 FontBold=true
 Lbl_Man in=Frm_Man Move=120,300,4780,1620 BackColor=Cyan WordWrap=true FontSize=9.75
-)";
+)design";
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace lv {
 namespace {
 
 // Client area 8880 x 4680 twips.
-constexpr const char* kDesign = R"(
+constexpr const char* kDesign = R"design(
 form Caption="Check for Program Updates" Move=0,0,9000,5130 BackColor=White BorderStyle=3 MinButton=false
      MaxButton=false
 Lbl_CurrentVersion Move=240,240,3600,330 BackColor=White FontSize=12 FontBold=true
@@ -19,7 +19,7 @@ Lbl_LateVers Move=3960,660,4680,330 BackColor=White FontSize=12 FontBold=true Fo
 Lbl_UnderDevelopment Move=240,1140,8400,2580 BorderStyle=1 BackColor=PaleYellow WordWrap=true Alignment=2
                      FontSize=18 FontBold=true
 Cmd_Exit Move=6720,3900,1920,540 Style=1 BackColor=LightOrange FontSize=13.5 FontBold=true Cancel=true
-)";
+)design";
 
 }  // namespace
 

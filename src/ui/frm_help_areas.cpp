@@ -11,7 +11,7 @@ namespace {
 
 // Client area 10455 x 4455 twips; the areas in the order of the main window,
 // drawn like the main window's area labels.
-constexpr const char* kDesign = R"(
+constexpr const char* kDesign = R"design(
 form Caption="Help for Areas of Screen." Move=0,0,10575,4905 BackColor=Cyan BorderStyle=3 MinButton=false
      MaxButton=false
 Lbl_HellpInstroduction Move=120,60,10215,255 FontSize=9.75 FontBold=true
@@ -29,7 +29,7 @@ Lbl_Adobe Move=120,2880,10215,600 ForeColor=Red FontSize=12 FontBold=true Alignm
 Lbl_Adobe2 Move=1320,3510,4680,330 ForeColor=Red FontSize=12 FontBold=true FontUnderline=true Alignment=1
 Lbl_Adobe3 Move=6120,3510,3960,330 ForeColor=Red FontSize=12 FontBold=true
 Cmd_Close Move=4327,3900,1800,480 BackColor=LightOrange FontSize=13.5 FontBold=true Style=1 Cancel=true
-)";
+)design";
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace lv {
 namespace {
 
 // A narrow strip: 9690 x 555 twips under its menu bar.
-constexpr const char* kDesign = R"(
+constexpr const char* kDesign = R"design(
 form Caption="Menú Español" Move=0,0,9810,1305 BackColor=Cyan BorderStyle=3 MinButton=false MaxButton=false
 Lbl_SpanishMenu Move=120,90,9450,375 Caption="Opciones de menú en español" BackColor=Yellow ForeColor=Red
                 FontSize=13.5 FontBold=true Alignment=2
@@ -34,7 +34,7 @@ SpanishAbout Caption="Acerca de"
 SpanishUpdateProgram Caption="Actualizar programa"
 SpanishTrainingShowAutorefractorDataCaptureWindow Caption="Entrenamiento: Mostrar la Ventana de Captura de Datos del Autorefractor"
 SpanishExit Caption="&Salir"
-)";
+)design";
 
 }  // namespace
 
