@@ -153,7 +153,16 @@ class Applier {
     const K k = c.kind();
     if (n == "in") {
       expectParts(1);
-      Control* frame = s.quotedPart[0] ? nullptr : form_.find(s.parts[0], -1);
+      // NAME or NAME(index), an element of an array of frames.
+      std::string name = s.parts[0];
+      int index = -1;
+      if (size_t open = name.find('('); open != std::string::npos && name.back() == ')') {
+        char* end = nullptr;
+        index = static_cast<int>(std::strtol(name.c_str() + open + 1, &end, 10));
+        if (*end != ')') badValue();
+        name.resize(open);
+      }
+      Control* frame = s.quotedPart[0] ? nullptr : form_.find(name, index);
       if (!frame || frame->kind() != K::Frame) badValue();
       c.setContainer(*frame);
     } else if (n == "Move") {

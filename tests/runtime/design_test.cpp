@@ -19,6 +19,7 @@ class Frm_Sample : public Form {
   Frm_Sample(EventLoop& loop, std::string design) : Form(loop, "Frm_Sample"), design_(std::move(design)) {}
 
   Frame Frm_Box{*this, "Frm_Box"};
+  ControlArray<Frame> Frm_Side{*this, "Frm_Side", 0, 1};
   Label Lbl_Title{*this, "Lbl_Title"};
   TextBox Txt_Name{*this, "Txt_Name"};
   ControlArray<OptionButton> Opt_Size{*this, "Opt_Size", 0, 2};
@@ -50,7 +51,7 @@ Lbl_Title in=Frm_Box Move=120,240,2000,285 Caption="Say \"hi\"\r\nnow" Alignment
 Txt_Name Text="Ann" Locked=true MaxLength=20 FontName="Courier New" FontSize=7.5 TabIndex=3 TabStop=false
 Opt_Size(0) in=Frm_Box Caption="S" Value=true
 Opt_Size(2) in=Frm_Box Caption="L" Value=true Visible=false
-Chk_Keep Value=2 Enabled=false
+Chk_Keep in=Frm_Side(1) Value=2 Enabled=false
 Cmd_Close Cancel=true Style=1
 Tmr_Tick Interval=250 Enabled=false
 Line1 Points=100,1200,5400,1200 BorderWidth=3 BorderColor=Black
@@ -84,6 +85,7 @@ Grd_Counts Rows=3 Cols=2 ColWidth=0,660 TextMatrix=0,1,"0.25" Row=2 Col=1 CellBa
   EXPECT_TRUE(f.Opt_Size(2).value());
   EXPECT_FALSE(f.Opt_Size(2).visible());
   EXPECT_EQ(f.Opt_Size(1).caption(), "");
+  EXPECT_EQ(f.Chk_Keep.container(), &f.Frm_Side(1));
   EXPECT_EQ(f.Chk_Keep.value(), 2);
   EXPECT_FALSE(f.Chk_Keep.enabled());
   EXPECT_TRUE(f.Cmd_Close.isCancel());
@@ -126,6 +128,7 @@ TEST(Design, RefusesWhatTheWindowDoesNotHave) {
       {"Txt_Name Move=1,2,3", "Frm_Sample design line 1: bad value for Move of Txt_Name"},
       {"Chk_Keep Value=3", "Frm_Sample design line 1: bad value for Value of Chk_Keep"},
       {"Txt_Name in=Lbl_Title", "Frm_Sample design line 1: bad value for in of Txt_Name"},
+      {"Txt_Name in=Frm_Side(2)", "Frm_Sample design line 1: bad value for in of Txt_Name"},
       {"form Wobble=1", "Frm_Sample design line 1: the window has no property Wobble"},
       {"Txt_Name Text=\"open", "Frm_Sample design line 1: unclosed text for Text"},
       {"Txt_Name Text", "Frm_Sample design line 1: no value for Text"},
