@@ -9,7 +9,6 @@
 #include <string>
 
 #include "autorefractor/decoders.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void check(bool ok) {
 }
 
 bool passes(const EyeTexts& e) {
-  return lv::isNumeric(e.sphere) && lv::isNumeric(e.cylinder) && lv::isNumeric(e.axis);
+  return lv::isCaptureNumeric(e.sphere) && lv::isCaptureNumeric(e.cylinder) && lv::isCaptureNumeric(e.axis);
 }
 
 bool holdsDigit(const std::string& text) { return text.find_first_of("0123456789") != std::string::npos; }

@@ -73,8 +73,36 @@ std::optional<double> leadingNumber(const std::string& text) {
   return val(number);
 }
 
-// An eye whose cylinder box holds a real zero has no axis to measure.
-bool noCylinder(const std::string& cylinder) { return isNumeric(cylinder) && val(cylinder) == 0; }
+// A pattern applied to a received text: a number is shown through the
+// pattern, any other text stays as cut.
+std::string patterned(const std::string& text, const std::string& pattern) {
+  return isCaptureNumeric(text) ? formatNumber(val(text), pattern) : text;
+}
+
+// An eye measured without cylinder has no axis to send. Only a cylinder
+// field that came whole and is itself a zero says so: one the message ends
+// inside ("-00."), a device's marker ("*.**") or a field that merely reads 0
+// ("0.00D") is no measurement of "no cylinder".
+bool noCylinder(const std::string& field, std::size_t length) {
+  return field.size() == length && isCaptureNumeric(withoutBlanks(field)) && val(field) == 0;
+}
+
+// The message ended inside the field: it has fewer characters than its
+// layout gives it, and no line end of its own among them. A field the
+// message ends inside is no value at all, whatever part of it came.
+bool cutShort(const std::string& field, std::size_t length) {
+  return field.size() < length && field.find_first_of("\r\n") == std::string::npos;
+}
+
+// The device's marker of a value it did not measure: "*", "**", "***".
+bool marked(const std::string& field) { return holds(field, "*"); }
+
+// What an axis field without a number stands for: no axis ("0") for an eye
+// without cylinder, unless it is the device's marker of an axis it did not
+// measure. Otherwise it stays as received, so that the eye is rejected.
+std::string missingAxis(const std::string& field, bool withoutCylinder) {
+  return withoutCylinder && !marked(field) ? "0" : field;
+}
 
 // A received power shown through the pattern as its value. A field without
 // a number stays as received, so validation rejects it instead of taking it
@@ -92,9 +120,10 @@ enum class AxisStyle {
 // A received axis as its whole value. A field without a number is an axis
 // the device did not send: it counts as 0 only when the eye has no cylinder,
 // and otherwise stays as received so that the eye is rejected.
-std::string axisValue(const std::string& field, AxisStyle style, const std::string& cylinder) {
+std::string axisValue(const std::string& field, AxisStyle style, bool withoutCylinder) {
+  if (cutShort(field, 3)) return "";
   const std::optional<double> v = leadingNumber(field);
-  if (!v) return noCylinder(cylinder) ? "0" : field;
+  if (!v) return missingAxis(field, withoutCylinder);
   std::string whole = formatNumber(*v, "0");
   if (style == AxisStyle::HundredsZero && whole != "0") {
     const std::size_t digitsAt = whole[0] == '-' ? 1 : 0;
@@ -105,10 +134,12 @@ std::string axisValue(const std::string& field, AxisStyle style, const std::stri
 
 // The zero-axis rule for models whose axis is kept as received: an axis that
 // reads 0 is written "0"; one without a number only when the eye has no
-// cylinder.
-std::string zeroAxis(const std::string& axis, const std::string& cylinder) {
+// cylinder. `field` is the axis as cut from the message, `axis` what the
+// model makes of it.
+std::string zeroAxis(const std::string& field, const std::string& axis, bool withoutCylinder) {
+  if (cutShort(field, 3)) return "";
   if (const std::optional<double> v = leadingNumber(axis)) return *v == 0 ? "0" : axis;
-  return noCylinder(cylinder) ? "0" : axis;
+  return missingAxis(axis, withoutCylinder);
 }
 
 Decoded reading(const CaptureTexts& boxes) {
@@ -135,7 +166,8 @@ Eye retinomax3Eye(const std::string& message, const std::string& label) {
   // "***"); they stay as received and the eye is rejected.
   e.sphere = cut(message, p + 5, 6);
   e.cylinder = cut(message, p + 14, 6);
-  e.axis = zeroAxis(cut(message, p + 24, 3), e.cylinder);
+  const std::string axis = cut(message, p + 24, 3);
+  e.axis = zeroAxis(axis, axis, noCylinder(e.cylinder, 6));
   return e;
 }
 
@@ -149,14 +181,20 @@ Eye humphreyEye(const std::string& message, std::size_t from, std::size_t before
     return before != 0 && p >= before ? 0 : p;
   };
   Eye e;
+  bool withoutCylinder = false;
   if (const std::size_t s = label("SPH:"); s != 0) {
     // A zero sphere comes in a shorter field than the others.
     e.sphere = message.compare(s - 1, 8, "SPH: 0.0") == 0 ? "0.00"
                                                          : withoutChar(withoutBlanks(cut(message, s + 5, 6)), '+');
   }
-  if (const std::size_t c = label("CYL:"); c != 0) e.cylinder = withoutBlanks(cut(message, c + 5, 6));
+  if (const std::size_t c = label("CYL:"); c != 0) {
+    const std::string cylinder = cut(message, c + 5, 6);
+    e.cylinder = withoutBlanks(cylinder);
+    withoutCylinder = noCylinder(cylinder, 6);
+  }
   if (const std::size_t a = label("*"); a != 0) {
-    e.axis = zeroAxis(beforeCr(withoutBlanks(cut(message, a + 2, 3))), e.cylinder);
+    const std::string axis = cut(message, a + 2, 3);
+    e.axis = zeroAxis(axis, beforeCr(withoutBlanks(axis)), withoutCylinder);
   }
   return e;
 }
@@ -168,7 +206,8 @@ Eye sureSightEye(const std::string& message, const std::string& suffix) {
   if (const std::size_t s = position(message, "SPH" + suffix); s != 0) e.sphere = cut(message, s + 6, 5);
   if (const std::size_t c = position(message, "CYL" + suffix); c != 0) e.cylinder = cut(message, c + 6, 5);
   if (const std::size_t a = position(message, "AX" + suffix); a != 0) {
-    e.axis = zeroAxis(beforeCr(cut(message, a + 6, 3)), e.cylinder);
+    const std::string axis = cut(message, a + 6, 3);
+    e.axis = zeroAxis(axis, beforeCr(axis), noCylinder(e.cylinder, 5));
   }
   return e;
 }
@@ -185,8 +224,9 @@ struct ValueLayout {
 Eye valueEye(const std::string& message, std::size_t p, const ValueLayout& l) {
   Eye e;
   e.sphere = powerValue(cut(message, p + l.sphereAt, l.sphereLength));
-  e.cylinder = powerValue(cut(message, p + l.cylinderAt, l.cylinderLength));
-  e.axis = axisValue(cut(message, p + l.axisAt, 3), l.axisStyle, e.cylinder);
+  const std::string cylinder = cut(message, p + l.cylinderAt, l.cylinderLength);
+  e.cylinder = powerValue(cylinder);
+  e.axis = axisValue(cut(message, p + l.axisAt, 3), l.axisStyle, noCylinder(cylinder, l.cylinderLength));
   return e;
 }
 
@@ -208,21 +248,31 @@ Eye textEye(const std::string& message, const std::string& label, const TextLayo
   if (p == 0) return {};
   const auto field = [&](const std::string& text) { return l.removeBlanks ? withoutBlanks(text) : text; };
   Eye e;
-  e.sphere = field(formatText(cut(message, p + l.sphereAt, 6), "#.00"));
-  e.cylinder = field(formatText(cut(message, p + l.cylinderAt, 6), "#.00"));
-  if (noCylinder(e.cylinder)) {
-    e.cylinder = "0";
-    e.axis = "0";
-    return e;
-  }
+  e.sphere = field(patterned(cut(message, p + l.sphereAt, 6), "#.00"));
+  const std::string cylinder = cut(message, p + l.cylinderAt, 6);
+  e.cylinder = field(patterned(cylinder, "#.00"));
   const std::string axis = cut(message, p + l.axisAt, 3);
-  e.axis = field(formatText(axis, "###"));
-  // The pattern drops a zero axis; a field that really reads 0 is axis 0.
-  if (e.axis.empty() && isNumeric(axis)) e.axis = "0";
+  if (cutShort(axis, 3)) {
+    e.axis = "";
+  } else if (noCylinder(cylinder, 6)) {
+    // No cylinder, so the axis is not read, unless it is the device's marker
+    // of a value it did not measure.
+    e.cylinder = "0";
+    e.axis = marked(axis) ? field(axis) : "0";
+  } else {
+    e.axis = field(patterned(axis, "###"));
+    // The pattern drops a zero axis; a field that really reads 0 is axis 0.
+    if (e.axis.empty() && isCaptureNumeric(axis)) e.axis = "0";
+  }
   return e;
 }
 
 }  // namespace
+
+bool isCaptureNumeric(const std::string& text) {
+  // Tabs aside, the shared test already removes only blanks.
+  return text.find('\t') == std::string::npos && isNumeric(text);
+}
 
 Decoded decodeRetinomax(const std::string& message) {
   CaptureTexts boxes;

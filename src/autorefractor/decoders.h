@@ -41,6 +41,14 @@ struct Decoded {
   std::string reply;                      // bytes to send (Reply only)
 };
 
+// The check every capture box must pass before its eye is handed over, and
+// the test a decoder's pattern makes of a received text: once the blanks
+// around it are removed, the text is a decimal number (optional sign, digits,
+// at most one point). Only blanks are removed: a tab, like any other
+// character, makes the text no number, so a device's tab never reaches the
+// entry panel.
+bool isCaptureNumeric(const std::string& text);
+
 // Replies, byte for byte.
 // The Nidek models' data request: SOH "CRM" STX "SD" ETB EOT CR.
 inline const std::string kNidekDataRequest = std::string("\x01" "CRM" "\x02" "SD" "\x17" "\x04" "\r");

@@ -171,8 +171,8 @@ void Frm_Autorefractor::AutoProcessBuffer() {
   // says so, no search runs and nothing is logged, so the previous patient's
   // prescription is never searched or recorded under this reading.
   auto eyeIsNumeric = [this](int i) {
-    return isNumeric(Txt_AutoSphere(i).text()) && isNumeric(Txt_AutoCylinder(i).text()) &&
-           isNumeric(Txt_AutoAxis(i).text());
+    return isCaptureNumeric(Txt_AutoSphere(i).text()) && isCaptureNumeric(Txt_AutoCylinder(i).text()) &&
+           isCaptureNumeric(Txt_AutoAxis(i).text());
   };
   EntryError = !eyeIsNumeric(0) || !eyeIsNumeric(1);
   if (EntryError)

@@ -30,7 +30,9 @@ constexpr int kLeft = CaptureTexts::kLeft;
 constexpr int kRight = CaptureTexts::kRight;
 
 // An eye passes the capture window's check when its three texts are numeric.
-bool passes(const EyeTexts& e) { return isNumeric(e.sphere) && isNumeric(e.cylinder) && isNumeric(e.axis); }
+bool passes(const EyeTexts& e) {
+  return isCaptureNumeric(e.sphere) && isCaptureNumeric(e.cylinder) && isCaptureNumeric(e.axis);
+}
 
 struct Case {
   const char* name;
@@ -94,8 +96,11 @@ TEST(Decoders, Retinomax3Labels) {
        {" -1.25", "  *.**", "***"}, {" +2.00", " -0.25", "175"}, false, true},
       {"sphere not measured", retinomax3Eye("RR ", "  *.**", " -0.50", " 90") + left,
        {"  *.**", " -0.50", " 90"}, {" +2.00", " -0.25", "175"}, false, true},
-      // An eye without cylinder has no axis to send.
+      // An eye without cylinder has no axis to send, but the device's marker
+      // says it did not measure one.
       {"no cylinder, axis marker", retinomax3Eye("RR ", " -1.25", "  0.00", "***") + left,
+       {" -1.25", "  0.00", "***"}, {" +2.00", " -0.25", "175"}, false, true},
+      {"no cylinder, no axis", retinomax3Eye("RR ", " -1.25", "  0.00", "   ") + left,
        {" -1.25", "  0.00", "0"}, {" +2.00", " -0.25", "175"}, true, true},
       {"axis 0", retinomax3Eye("RR ", " -1.25", " -0.50", "  0") + left, {" -1.25", " -0.50", "0"},
        {" +2.00", " -0.25", "175"}, true, true},
@@ -382,6 +387,195 @@ TEST(Decoders, ReichertPartialDataIsRejected) {
   EXPECT_EQ(d.boxes.eye[kRight], kEmpty);
   EXPECT_EQ(d.boxes.eye[kLeft], earlierReading().eye[kLeft]) << "the left eye keeps its earlier texts";
   EXPECT_FALSE(passes(d.boxes.eye[kRight]));
+}
+
+// ------------------------------------------------------- the capture checks
+
+// A Canon transmission with the right eye line, this left eye line and the
+// closing line: what the closing line leaves in the boxes.
+Decoded canonWithLeft(const std::string& leftLine) {
+  CanonRun run;
+  const std::vector<std::string> lines = {kCanonHeader, canonEye("R", "-01.25", "-0.50", " 90"), leftLine,
+                                          kCanonClosing};
+  Decoded d;
+  for (const std::string& line : lines) {
+    d = decodeCanonLine(line, run.boxes, run.transmission);
+    run.boxes = d.boxes;
+  }
+  return d;
+}
+
+// One model's message whose right eye is well formed and whose left eye
+// carries the case.
+struct LeftEyeCase {
+  const char* name;
+  Decoded decoded;
+  EyeTexts left;
+  bool leftPasses;
+};
+
+void expectLeftEyeCases(const std::vector<LeftEyeCase>& cases) {
+  for (const LeftEyeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.decoded.outcome, Outcome::Reading);
+    EXPECT_TRUE(passes(c.decoded.boxes.eye[kRight])) << "the right eye is well formed";
+    EXPECT_EQ(c.decoded.boxes.eye[kLeft], c.left);
+    EXPECT_EQ(passes(c.decoded.boxes.eye[kLeft]), c.leftPasses);
+  }
+}
+
+// Well-formed right eyes, each model's own.
+const std::string kRetinomax3Right = retinomax3Eye("RR ", " -1.25", " -0.50", " 90");
+const std::string kHumphreyRight = "RIGHT\r\n" + humphreyEye("-1.25", "-0.50", "90");
+const std::string kSureSightRight = sureSightEye('r', "-1.25", "-0.50", "90");
+const std::string kNidekHead = "\x01"
+                               "DRM\x02"
+                               "NO0012\r\n" +
+                               nidekEye("OR", "-01.25", "-00.50", "090");
+const std::string kTopconRight = topconEye("R", "-01.25", "-0.50", " 90");
+const std::string kBurtonRight = "No.00123\r\n" + burtonEye("ES-R-R", " -1.25", " -0.50", " 90");
+const std::string kShinNipponRight = shinNipponEye("R S ", " -1.25", " -0.50", " 90");
+
+std::string retinomaxWithLeft(const std::string& s, const std::string& c, const std::string& a) {
+  return retinomax(" -1.25", " -0.50", " 90", "012", s, c, a);
+}
+
+TEST(CaptureCheck, OnlyTheBlanksAroundATextAreRemoved) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {" -1.25 ", true}, {"+0.00", true},  {"90", true},      {"\t-1.25", false}, {"-1.25\t", false},
+      {" \t90", false},  {"1\t5", false},  {"", false},       {"   ", false},     {"\t", false},
+  };
+  for (const auto& [text, numeric] : cases) {
+    EXPECT_EQ(isCaptureNumeric(text), numeric) << '"' << text << '"';
+  }
+}
+
+TEST(CaptureCheck, ATabBesideAValueRejectsTheEyeWhereTheTextIsKept) {
+  const std::vector<LeftEyeCase> cases = {
+      {"Retinomax sphere", decodeRetinomax(retinomaxWithLeft("\t+0.75", " -1.00", "180")),
+       {"\t+0.75", " -1.00", "180"}, false},
+      {"Retinomax 3 cylinder", decodeRetinomax3(kRetinomax3Right + retinomax3Eye("LR ", " +2.00", "\t-0.25", "175")),
+       {" +2.00", "\t-0.25", "175"}, false},
+      {"Humphrey sphere",
+       decodeHumphrey597(kHumphreyRight + "LEFT\r\n" + humphreyEye("\t+0.75", "-1.00", "180")),
+       {"\t0.75", "-1.00", "180"}, false},
+      {"SureSight axis", decodeSureSight(kSureSightRight + sureSightEye('l', "+0.75", "-1.00", "\t90")),
+       {"+0.75", "-1.00", "\t90"}, false},
+      {"Burton sphere", decodeBurtonVelo2010(kBurtonRight + burtonEye("ES-R-L", "\t+0.75", " -1.00", "180")),
+       {"\t+0.75", "-1.00", "180"}, false},
+      {"Shin Nippon cylinder",
+       decodeShinNippon8001(kShinNipponRight + shinNipponEye("L S ", " +0.75", "\t-1.00", "180")),
+       {".75", "\t-1.00", "180"}, false},
+      {"Reichert axis",
+       decodeReichertRK600(kShinNipponRight + shinNipponEye("L S ", " +0.75", " -1.00", "\t90"), earlierReading()),
+       {".75", "-1.00", "\t90"}, false},
+      // The models whose boxes get the field's value: the value reads past
+      // the tab, and the box holds the number alone.
+      {"ARK-20/30 sphere",
+       decodeNidek(kNidekHead + nidekEye("OL", "\t+0.75", "-01.00", "180"), earlierReading(), NidekModel::Ark2030),
+       {".75", "-1.00", "180"}, true},
+      {"Topcon cylinder", decodeTopcon(kTopconRight + topconEye("L", "+00.75", "\t-1.0", "180")),
+       {".75", "-1.00", "180"}, true},
+      {"Canon axis", canonWithLeft(canonEye("L", "+00.75", "-1.00", "\t45")), {".75", "-1.00", "45"}, true},
+  };
+  expectLeftEyeCases(cases);
+}
+
+// An axis field without digits is "no axis" (written "0") only beside a
+// cylinder field that came whole and reads 0; a field the message ends
+// inside, or the device's marker of a value it did not measure, is no reading.
+TEST(CaptureCheck, AnAxisWithoutDigitsIsZeroOnlyBesideAWholeZeroCylinder) {
+  const std::string retinomax3Plano = retinomax3Eye("LR ", " +2.00", "  0.00", "   ");
+  const std::string humphreyPlano = "LEFT\r\nSPH: +0.75  CYL: 0.00  * ";
+  const std::string topconPlano = topconEye("L", "+00.75", "+0.00", "   ");
+  const std::string burtonPlano = burtonEye("ES-R-L", " +0.75", "  0.00", "   ");
+  const std::string shinNipponPlano = shinNipponEye("L S ", " +0.75", " +0.00", "   ");
+  const std::vector<LeftEyeCase> cases = {
+      {"Retinomax marker", decodeRetinomax(retinomaxWithLeft(" +0.75", "  0.00", "***")),
+       {" +0.75", "  0.00", "***"}, false},
+      {"Retinomax 3 marker **", decodeRetinomax3(kRetinomax3Right + retinomax3Eye("LR ", " +2.00", "  0.00", " **")),
+       {" +2.00", "  0.00", " **"}, false},
+      {"Retinomax 3 marker *", decodeRetinomax3(kRetinomax3Right + retinomax3Eye("LR ", " +2.00", "  0.00", "  *")),
+       {" +2.00", "  0.00", "  *"}, false},
+      {"Retinomax 3 ends after the cylinder", decodeRetinomax3(kRetinomax3Right + retinomax3Plano.substr(0, 20)),
+       {" +2.00", "  0.00", ""}, false},
+      {"Retinomax 3 ends inside the cylinder", decodeRetinomax3(kRetinomax3Right + retinomax3Plano.substr(0, 18)),
+       {" +2.00", "  0.", ""}, false},
+      {"Humphrey marker", decodeHumphrey597(kHumphreyRight + "LEFT\r\n" + humphreyEye("+0.75", "0.00", "***")),
+       {"0.75", "0.00", "***"}, false},
+      {"Humphrey ends at the axis label", decodeHumphrey597(kHumphreyRight + humphreyPlano), {"0.75", "0.00", ""},
+       false},
+      {"Humphrey no axis before the line end", decodeHumphrey597(kHumphreyRight + humphreyPlano + "   \r\n"),
+       {"0.75", "0.00", "0"}, true},
+      {"SureSight marker", decodeSureSight(kSureSightRight + sureSightEye('l', "+0.75", "+0.00", "***")),
+       {"+0.75", "+0.00", "***"}, false},
+      {"SureSight ends at the axis label", decodeSureSight(kSureSightRight + "SPHl: +0.75\r\nCYLl: +0.00\r\nAXl:  "),
+       {"+0.75", "+0.00", ""}, false},
+      {"SureSight no axis before the line end",
+       decodeSureSight(kSureSightRight + sureSightEye('l', "+0.75", "+0.00", "")), {"+0.75", "+0.00", "0"}, true},
+      {"ARK-20/30 ends inside the cylinder",
+       decodeNidek(kNidekHead + "OL+00.75-00.", earlierReading(), NidekModel::Ark2030), {".75", ".00", ""}, false},
+      {"HandyRef ends inside the cylinder",
+       decodeNidek(kNidekHead + "OL+00.75-00.", earlierReading(), NidekModel::HandyRef), {".75", ".00", ""}, false},
+      {"HandyRef cylinder cut by the end of transmission",
+       decodeNidek(kNidekHead + "OL+00.75-00.\x04\r\n", earlierReading(), NidekModel::HandyRef),
+       {".75", ".00", "\n"}, false},
+      {"HandyRef ends after the cylinder",
+       decodeNidek(kNidekHead + "OL+00.75+00.00", earlierReading(), NidekModel::HandyRef), {".75", ".00", ""}, false},
+      {"HandyRef no axis before the end of transmission",
+       decodeNidek(kNidekHead + "OL+00.75+00.00\x04\r\n", earlierReading(), NidekModel::HandyRef),
+       {".75", ".00", "0"}, true},
+      {"ARK-20/30 marker",
+       decodeNidek(kNidekHead + nidekEye("OL", "+00.75", "+00.00", "***"), earlierReading(), NidekModel::Ark2030),
+       {".75", ".00", "***"}, false},
+      {"Topcon marker", decodeTopcon(kTopconRight + topconEye("L", "+00.75", "+0.00", "** ")),
+       {".75", ".00", "** "}, false},
+      {"Topcon ends after the cylinder", decodeTopcon(kTopconRight + topconPlano.substr(0, 14)), {".75", ".00", ""},
+       false},
+      {"Topcon no axis", decodeTopcon(kTopconRight + topconPlano), {".75", ".00", "0"}, true},
+      {"Canon marker", canonWithLeft(canonEye("L", "+00.75", "+0.00", "***")), {".75", ".00", "***"}, false},
+      {"Canon line ends after the cylinder", canonWithLeft(canonEye("L", "+00.75", "+0.00", "").substr(0, 15) + "\r"),
+       {".75", ".00", ""}, false},
+      {"Burton marker", decodeBurtonVelo2010(kBurtonRight + burtonEye("ES-R-L", " +0.75", "  0.00", "***")),
+       {".75", "0", "***"}, false},
+      {"Burton ends after the cylinder", decodeBurtonVelo2010(kBurtonRight + burtonPlano.substr(0, 20)),
+       {".75", ".00", ""}, false},
+      {"Burton ends inside the cylinder", decodeBurtonVelo2010(kBurtonRight + burtonPlano.substr(0, 18)),
+       {".75", ".00", ""}, false},
+      {"Shin Nippon marker",
+       decodeShinNippon8001(kShinNipponRight + shinNipponEye("L S ", " +0.75", " +0.00", "*  ")),
+       {".75", "0", "*"}, false},
+      {"Shin Nippon ends after the cylinder", decodeShinNippon8001(kShinNipponRight + shinNipponPlano.substr(0, 21)),
+       {".75", ".00", ""}, false},
+      {"Reichert ends after the cylinder",
+       decodeReichertRK600(kShinNipponRight + shinNipponPlano.substr(0, 21), earlierReading()), {".75", ".00", ""},
+       false},
+  };
+  expectLeftEyeCases(cases);
+}
+
+// An axis with digits that the message ends inside may be a longer axis cut
+// short ("18" of "180"): no reading, for every model that reads the axis at
+// its place.
+TEST(CaptureCheck, AnAxisTheMessageEndsInsideIsNoAxis) {
+  const std::vector<LeftEyeCase> cases = {
+      {"Retinomax 3", decodeRetinomax3(kRetinomax3Right + retinomax3Eye("LR ", " +2.00", " -0.25", "180").substr(0, 26)),
+       {" +2.00", " -0.25", ""}, false},
+      {"Humphrey", decodeHumphrey597(kHumphreyRight + "LEFT\r\nSPH: +0.75  CYL: -1.00  * 18"), {"0.75", "-1.00", ""},
+       false},
+      {"SureSight", decodeSureSight(kSureSightRight + "SPHl: +0.75\r\nCYLl: -1.00\r\nAXl:  18"),
+       {"+0.75", "-1.00", ""}, false},
+      {"HandyRef", decodeNidek(kNidekHead + "OL+00.75-01.0018", earlierReading(), NidekModel::HandyRef),
+       {".75", "-1.00", ""}, false},
+      {"Topcon", decodeTopcon(kTopconRight + "L +00.75 -1.00 18"), {".75", "-1.00", ""}, false},
+      {"Canon", canonWithLeft("L  +00.75 -1.00  18"), {".75", "-1.00", ""}, false},
+      {"Burton", decodeBurtonVelo2010(kBurtonRight + burtonEye("ES-R-L", " +0.75", " -1.00", "180").substr(0, 24)),
+       {".75", "-1.00", ""}, false},
+      {"Shin Nippon",
+       decodeShinNippon8001(kShinNipponRight + shinNipponEye("L S ", " +0.75", " -1.00", "180").substr(0, 28)),
+       {".75", "-1.00", ""}, false},
+  };
+  expectLeftEyeCases(cases);
 }
 
 }  // namespace

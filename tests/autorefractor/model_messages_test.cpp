@@ -201,5 +201,50 @@ TEST(ModelMessages, AMissingEyeRejectsTheMessage) {
   }
 }
 
+// A tab beside a value, an axis cut by the message's end or a marker where
+// the axis should be: the eye is rejected on the station, nothing reaches the
+// entry panel, no search is started and nothing is logged.
+TEST(ModelMessages, ATabACutOrAMarkedAxisHandsNothingOver) {
+  struct Case {
+    std::string model;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"NIKON RETINOMAX", retinomax("\t-1.25", " -0.50", " 90", "012", " +0.75", " -1.00", " 45")},
+      {"BURTON VELO 20-10",
+       "No.00123\r\n" + burtonEye("ES-R-R", "\t-1.25", " -0.50", " 90") + burtonEye("ES-R-L", " +0.75", " -1.00", " 45")},
+      {"HUMPHREY 597",
+       "RIGHT\r\n" + humphreyEye("\t-1.25", "-0.50", "90") + "LEFT\r\n" + humphreyEye("+0.75", "-1.00", "45")},
+      {"WELCHALLYN SURESIGHT",
+       sureSightEye('r', "-1.25", "-0.50", "\t90") + sureSightEye('l', "+0.75", "-1.00", "45")},
+      {"MARCONIDEK HANDYREF",
+       "\x01"
+       "DRM\x02"
+       "NO0012\r\n" +
+           nidekEye("OR", "-01.25", "-00.50", "090") + "OL+00.75-00."},
+      {"NIKON RETINOMAX3",
+       retinomax3Eye("RR ", " -1.25", " -0.50", " 90") + retinomax3Eye("LR ", " +0.00", "+00.00", "***")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    OptionsStation s;
+    ASSERT_TRUE(startCapture(s, c.model, /*autoSearch=*/true));
+    Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
+    s.main.Txt_Sphere_Left.setText("-2.50");
+    s.main.Txt_Sphere_Right.setText("-3.00");
+    const std::string logPath = s.p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt";
+    const std::string logBefore = readFile(logPath);
+    s.p.fakeSerial().arriveNow(c.message);
+    s.p.advance(25000);
+    EXPECT_TRUE(capture.buffer.empty());
+    EXPECT_TRUE(capture.EntryError);
+    EXPECT_EQ(capture.Lbl_ErrorStatus.caption(), "ENTRY ERROR! HIDE && RETRY.");
+    EXPECT_EQ(s.main.Txt_Sphere_Left.text(), "-2.50");
+    EXPECT_EQ(s.main.Txt_Sphere_Right.text(), "-3.00");
+    EXPECT_EQ(capture.ShowTimer, -1) << "no search on the previous prescription";
+    EXPECT_EQ(readFile(logPath), logBefore);
+  }
+}
+
 }  // namespace
 }  // namespace lv::test

@@ -179,6 +179,9 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
       {{"-1.00", "abc", "90"}, {"1.25", "-0.75", "80"}},  // bad left eye, good right eye
       {{"-1.00", "-0.50", "90"}, {"1.25", "", "80"}},     // bad right eye
       {{"-1.00", "-0.50", "9O"}, {"1.25", "-0.75", " "}},  // both
+      // Only the blanks around a value are removed: a tab is no blank.
+      {{"\t-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80"}},
+      {{"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80\t"}},
   };
   for (const Case& c : cases) {
     OptionsStation s;
