@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "startup/station.h"
-#include "startup/string_table.h"
 #include "support/headless_platform.h"
 
 namespace lv {
