@@ -25,6 +25,9 @@ constexpr Color kPaleYellow = 0x00C0FFFF;   // 255, 255, 192: advice, help and n
 constexpr Color kPaleBlue = 0x00FFF0E0;     // banners
 constexpr Color kLightOrange = 0x0080C0FF;  // 255, 192, 128
 constexpr Color kLightCyan = 0x00FFFFC0;    // 192, 255, 255
+constexpr Color kOrange = 0x000080FF;       // 255, 128, 0
+constexpr Color kLightRed = 0x008080FF;     // 255, 128, 128
+constexpr Color kDeepRed = 0x000000C0;      // 192, 0, 0
 
 // System colours.
 constexpr Color kSysButtonFace = static_cast<Color>(0x8000000F);
@@ -44,7 +47,8 @@ inline constexpr NamedColor kNamedColors[] = {
     {"Cyan", kCyan},             {"LightGrey", kLightGrey}, {"LightYellow", kChangedYellow},
     {"Grey", kGrey},             {"Navy", kNavy},           {"DarkRed", kDarkRed},
     {"PaleYellow", kPaleYellow}, {"PaleBlue", kPaleBlue},   {"LightOrange", kLightOrange},
-    {"LightCyan", kLightCyan},   {"ButtonFace", kSysButtonFace}, {"ButtonText", kSysButtonText},
+    {"LightCyan", kLightCyan},   {"Orange", kOrange},       {"LightRed", kLightRed},
+    {"DeepRed", kDeepRed},       {"ButtonFace", kSysButtonFace}, {"ButtonText", kSysButtonText},
     {"Window", kSysWindow},      {"WindowText", kSysWindowText},
 };
 
