@@ -1,10 +1,10 @@
 // The program: the Qt platform, one station on it, and the Qt loop until the
 // program ends.
 #include <QApplication>
-#include <QIcon>
 #include <string>
 
 #include "qtview/qt_convert.h"
+#include "qtview/program_icon.h"
 #include "qtview/qt_platform.h"
 #include "startup/station.h"
 
@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The station decides when it ends (its windows' unload and end()).
   app.setQuitOnLastWindowClosed(false);
-  // The installed menu entry and icon (share/applications, share/icons).
+  // The installed menu entry (share/applications); the icon is built in.
   QGuiApplication::setDesktopFileName("lensvault");
-  QApplication::setWindowIcon(QIcon::fromTheme("lensvault"));
+  lv::qt::useProgramIcon();
   // Message boxes and menus in the windows' own dialog face.
   QApplication::setFont(lv::qt::toQFont(lv::FontSpec{}));
 

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "autorefractor/readings_log.h"
-#include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/colors.h"
 #include "runtime/design.h"
@@ -48,15 +47,6 @@ std::string powerText(const std::string& field) { return formatText(field, "#0.0
 
 }  // namespace
 
-bool readReadingsFile(Files& files, std::int16_t fileNum, const std::string& path, std::string& text) {
-  int n = fileNum;
-  if (n < 1 || n > Files::kMaxFileNumber || files.isOpen(n)) n = files.freeFile();
-  if (n == 0 || !files.open(n, path, FileMode::Input)) return false;
-  text.assign(files.pending(n));
-  files.close(n);
-  return true;
-}
-
 std::string SizedField(const std::string& InitialField, int FieldSize) { return padLeft(InitialField, FieldSize); }
 
 std::string withoutBlanks(const std::string& text) {
@@ -87,18 +77,26 @@ std::string readingsListLine(const std::vector<std::string>& fields) {
   return line;
 }
 
-std::vector<std::vector<std::string>> readingsLogRecords(std::string_view text, int limit) {
-  std::vector<std::vector<std::string>> records;
-  LineReader lines(text);
-  TextLine line;
-  while (lines.next(line)) {
-    const std::string_view body = withoutLeadingNuls(line.text);
-    if (isBlankLine(body)) continue;
-    records.push_back(splitFields(body));
-  }
-  if (limit >= 0 && records.size() > static_cast<std::size_t>(limit))
-    records.erase(records.begin(), records.end() - limit);
-  return records;
+bool newestReadingsListLines(const std::string& path, std::size_t keep, std::vector<std::string>& lines) {
+  // The newest records as read, in a ring: past `keep`, each record takes
+  // the place of the oldest, whose slot (and its memory) it reuses.
+  std::vector<std::string> ring;
+  std::size_t count = 0;
+  const bool whole = forEachReadingsLine(path, [&](std::string_view record) {
+    if (keep == 0) return;
+    if (ring.size() < keep)
+      ring.emplace_back(record);
+    else
+      ring[count % keep].assign(record);
+    ++count;
+  });
+  if (!whole) return false;
+  const std::size_t oldest = ring.empty() || ring.size() < keep ? 0 : count % keep;
+  lines.clear();
+  lines.reserve(ring.size());
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    lines.push_back(readingsListLine(splitFields(ring[(oldest + i) % ring.size()])));
+  return true;
 }
 
 Frm_AutoReadings::Frm_AutoReadings(Station& station)
@@ -141,21 +139,19 @@ void Frm_AutoReadings::Form_Activate() {
 bool Frm_AutoReadings::fillLists() {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Frm_ProgramOptions& options = station_.Frm_ProgramOptions;
-  Files& files = station_.platform().files();
-  std::string text;
+  std::vector<std::string> lines;
   bool opened = false;
   if (options.Chk_EnableNetJournal.value() == 1)
-    opened = readReadingsFile(files, main.AutoFileNum, joinPath(options.Txt_NetworkJournalPath.text(), kReadingsLogFileName),
-                         text);
+    opened = newestReadingsListLines(joinPath(options.Txt_NetworkJournalPath.text(), kReadingsLogFileName),
+                                     kMaxListedReadings, lines);
   if (!opened)
-    opened = readReadingsFile(files, main.AutoFileNum, joinPath(main.InventoryLocation, kReadingsLogFileName), text);
+    opened = newestReadingsListLines(joinPath(main.InventoryLocation, kReadingsLogFileName), kMaxListedReadings, lines);
   if (!opened) return false;
 
   Lst_AutorefractorReadings.clear();
   Lst_AutorefractorReadingsSorted.clear();
   main.EOF_Found = true;
-  for (const auto& record : readingsLogRecords(text, kMaxListedReadings)) {
-    const std::string line = readingsListLine(record);
+  for (const std::string& line : lines) {
     Lst_AutorefractorReadingsSorted.addItem(line);
     Lst_AutorefractorReadings.addItem(line);
   }

@@ -3,9 +3,8 @@
 // in the order recorded or by person number. A click on a line loads that
 // reading back into the main window and the capture window and searches, so
 // an earlier patient can be served again without a new measurement.
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/control.h"
@@ -13,7 +12,6 @@
 
 namespace lv {
 
-class Files;
 class Station;
 
 // The most readings the list holds. A longer log is listed by its newest
@@ -34,16 +32,12 @@ std::string withoutBlanks(const std::string& text);
 // the line to the right.
 std::string readingsListLine(const std::vector<std::string>& fields);
 
-// The records of a log's text, one per line and split on its own, so a
-// damaged line never lends fields to the lines after it; blank lines (and
-// the NULs a cut-short append can leave) are passed over. At most `limit`
-// records, the last ones of the text.
-std::vector<std::vector<std::string>> readingsLogRecords(std::string_view text, int limit);
-
-// The whole text of a readings file, read under the log's file number (or
-// a free one when that number is taken); false when the file cannot be
-// opened.
-bool readReadingsFile(Files& files, std::int16_t fileNum, const std::string& path, std::string& text);
+// The list lines of the newest `keep` records of the readings file at path,
+// oldest first; each line of the file is a record of its own, so a damaged
+// line never lends fields to the lines after it. Only the newest records are
+// held while the file is read. False, with lines untouched, when the file
+// cannot be opened or read.
+bool newestReadingsListLines(const std::string& path, std::size_t keep, std::vector<std::string>& lines);
 
 class Frm_AutoReadings : public Form {
  public:

@@ -222,6 +222,7 @@ void Frm_Autorefractor::designLayout() {
   place(Cmd_HideAutorefractorDataCaptureForm, frm_AutoSearchOptions, 7200, 480, 3015, 975);
   Cmd_HideAutorefractorDataCaptureForm.setCaption("HIDE");
   Cmd_HideAutorefractorDataCaptureForm.setFont(boldFont(24));
+  Cmd_HideAutorefractorDataCaptureForm.setCancel(true);  // Escape hides the window
 
   place(Chk_AutoEnableAutoSearch, frm_AutoSearchOptions, 4800, 1560, 5415, 300);
   Chk_AutoEnableAutoSearch.setCaption("Enable Automatic Search");
@@ -317,12 +318,13 @@ void Frm_Autorefractor::Clear_Eye(int Index) {
   // Both eyes go back into the main window, so clearing one eye also
   // restores the other eye's captured values there.
   Frm_Sightbin& main = station_.Frm_Sightbin;
-  main.Txt_Sphere_Left.setText(Txt_AutoSphere(0).text());
-  main.Txt_Cylinder_Left.setText(Txt_AutoCylinder(0).text());
-  main.Txt_Axis_Left.setText(Txt_AutoAxis(0).text());
-  main.Txt_Sphere_Right.setText(Txt_AutoSphere(1).text());
-  main.Txt_Cylinder_Right.setText(Txt_AutoCylinder(1).text());
-  main.Txt_Axis_Right.setText(Txt_AutoAxis(1).text());
+  for (int i = 0; i <= 1; ++i) {
+    const EyeBoxes from = eye(i);
+    const EyeView& to = main.eye(i);
+    to.sphere.setText(from.sphere.text());
+    to.cylinder.setText(from.cylinder.text());
+    to.axis.setText(from.axis.text());
+  }
   main.Txt_ReadingNr.setText(Txt_AutoReading.text());
 }
 

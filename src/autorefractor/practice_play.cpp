@@ -5,12 +5,15 @@
 #include "autorefractor/practice_play.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "autorefractor/frm_auto_readings.h"
 #include "autorefractor/readings_log.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
+#include "startup/field_reader.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -29,6 +32,18 @@ std::string field(const std::vector<std::string>& record, std::size_t i) {
 
 // A stored power: two decimals, no plus sign, right-aligned to six.
 std::string storedPower(const std::string& text) { return SizedField(formatText(text, "#0.00"), 6); }
+
+// The practice person of a record's first field: its whole number, or 0
+// when the field (zero-filled, an empty one standing for person 1) is not a
+// number or not one of 1 to 32000.
+std::size_t practicePerson(const std::string& first) {
+  const std::string formatted = formatText(withoutBlanks(first), "00000");
+  const std::string person = formatted.empty() ? std::string("1") : formatted;
+  if (!isNumeric(person)) return 0;
+  const double whole = intFloor(val(person));
+  if (whole < 1 || whole > kMaxPracticePerson) return 0;
+  return static_cast<std::size_t>(whole);
+}
 
 }  // namespace
 
@@ -105,21 +120,26 @@ void Frm_Sightbin::LoadPracticeReadings() {
   Files& files = platform().files();
   Frm_ProgramOptions& options = station().Frm_ProgramOptions;
 
-  // False when the practice copy of the folder could not be opened.
+  // False when the practice copy of the folder could not be read.
   const auto loadFrom = [&](const std::string& folder) {
     const std::string log = joinPath(folder, kReadingsLogFileName);
     const std::string practice = joinPath(folder, kPracticeFileName);
     if (FileExists(log) && !FileExists(practice)) files.copy(log, practice);
-    std::string text;
-    if (!readReadingsFile(files, AutoFileNum, practice, text)) return false;
+    // Each line sets every text of its person, so only a person's last line
+    // counts: that one alone is kept while the copy is read, whatever its
+    // length.
+    std::vector<std::string> last(kMaxPracticePerson + 1);
+    std::vector<std::string_view> fields;
+    const bool whole = forEachReadingsLine(practice, [&](std::string_view record) {
+      splitFieldViews(record, fields);
+      if (const std::size_t n = practicePerson(fields.empty() ? std::string() : std::string(fields[0])))
+        last[n].assign(record);
+    });
+    if (!whole) return false;
     EOF_Found = true;
-    for (const auto& record : readingsLogRecords(text, -1)) {
-      const std::string formatted = formatText(field(record, 0), "00000");
-      const std::string person = formatted.empty() ? std::string("1") : formatted;
-      if (!isNumeric(person)) continue;
-      const double whole = intFloor(val(person));
-      if (whole < 1 || whole > kMaxPracticePerson) continue;
-      const auto n = static_cast<std::size_t>(whole);
+    for (std::size_t n = 1; n < last.size(); ++n) {
+      if (last[n].empty()) continue;
+      const std::vector<std::string> record = splitFields(last[n]);
       PracticeAge[n] = SizedField(field(record, 1), 3);
       PracticeSphereRight[n] = storedPower(field(record, 2));
       PracticeCylinderRight[n] = storedPower(field(record, 3));

@@ -4,8 +4,10 @@
 #include "inventory/journal.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/line_file.h"
 #include "runtime/text.h"
 #include "startup/date_time_text.h"
+#include "startup/field_reader.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -44,6 +46,18 @@ std::string autoReadingRecordLine(const AutoReading& r, const DateTime& when) {
                      logNumber(r.cylinder[1], true), logNumber(r.axis[1], false), logNumber(r.sphere[0], true),
                      logNumber(r.cylinder[0], true), logNumber(r.axis[0], false), trim(shortDate(when)),
                      trim(longTime(when))});
+}
+
+bool forEachReadingsLine(const std::string& path, const std::function<void(std::string_view)>& use) {
+  LineFile file;
+  if (!file.open(path)) return false;
+  std::string_view line;
+  bool ended = false;
+  while (file.next(line, ended)) {
+    const std::string_view body = withoutLeadingNuls(line);
+    if (!isBlankLine(body)) use(body);
+  }
+  return !file.failed();
 }
 
 void Frm_Sightbin::WriteAutorefractorPrescription() {

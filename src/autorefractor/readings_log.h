@@ -3,7 +3,9 @@
 // and, while the network journal is on, in the shared network folder too.
 // The main window's WriteAutorefractorPrescription appends it.
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -24,5 +26,14 @@ struct AutoReading {
 // decimal comma, trailing letters) is written as the number the station reads
 // from it, so no field can split the line; an empty box gives an empty field.
 std::string autoReadingRecordLine(const AutoReading& reading, const DateTime& when);
+
+// Hands each record line of a readings file (the log or its practice copy)
+// to `use`, in the file's order, one line at a time: the log only grows, so
+// its readers keep what they show and never the whole file. The NULs that a
+// cut-short append can leave in front of a line are dropped and blank lines
+// passed over; the line is only valid during the call. False when the file
+// cannot be opened or a read fails on the way (what was handed over is then
+// not the whole file).
+bool forEachReadingsLine(const std::string& path, const std::function<void(std::string_view)>& use);
 
 }  // namespace lv

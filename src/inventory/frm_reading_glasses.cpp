@@ -36,7 +36,7 @@ Txt_Total Move=4080,3180,840,330 Text="000" TabStop=false BackColor=LightGrey Fo
 Cmd_LockCells Move=240,3720,1140,420 Caption="Lock Cells" TabIndex=20
 Cmd_Unlock Move=1500,3720,1140,420 Caption="Unlock Cells" TabIndex=21
 Cmd_SaveCells Move=2760,3720,1140,420 Caption="Save Cells" TabIndex=22
-Cmd_HideReading Move=4020,3720,1140,420 Caption="HIDE" TabIndex=23
+Cmd_HideReading Move=4020,3720,1140,420 Caption="HIDE" TabIndex=23 Cancel=true
 Lbl_Instructions Move=240,120,4980,480
                  Caption="Single click to decrement a reading.  Unlock Cells, save, and Lock Cells to change them."
                  WordWrap=true

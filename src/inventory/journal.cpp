@@ -255,17 +255,26 @@ static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
 void Frm_Sightbin::Journal_AddRemove() {
   const std::int32_t person =
       SelectedRecord >= 1 && SelectedRecord <= kMaxInventory ? InventoryPersonNr[SelectedRecord] : 0;
-  const PanelEye left{LeftSphereRead, LeftCylinderRead, LeftAxisRead, LeftReadingPower, LeftSphereEqu};
-  const PanelEye right{RightSphereRead, RightCylinderRead, RightAxisRead, RightReadingPower, RightSphereEqu};
-  writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
+  const auto panel = [](const EyeView& e) {
+    return PanelEye{.sphere = e.sphereRead,
+                    .cylinder = e.cylinderRead,
+                    .axis = e.axisRead,
+                    .netPower = e.readingPower,
+                    .sphereEqu = e.sphereEquValue};
+  };
+  writeJournalRecord(*this,
+                     addRemoveRecordLine(SelectedRecord, PendingJournalState, person, panel(LeftEye), panel(RightEye)));
 }
 
 bool Frm_Sightbin::JournalMeasumentData() {
-  const std::string line = measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
-                                                  Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
-                                                  Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
-                                                  Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
-                                                  Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()});
+  // Per eye, left first: sphere, cylinder, axis, net power, SE.
+  std::array<std::string, 10> boxes;
+  std::size_t n = 0;
+  for (int i = 0; i <= 1; ++i) {
+    const EyeView& e = eye(i);
+    for (const TextBox* box : {&e.sphere, &e.cylinder, &e.axis, &e.netPower, &e.sphereEqu}) boxes[n++] = box->text();
+  }
+  const std::string line = measurementRecordLine(boxes);
   const bool written = writeJournalRecord(*this, line);
   // The save enters this prescription into the table itself, so the
   // journals that hold it add it no more; a load still to replay the

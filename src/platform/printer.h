@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/launcher.h"
 
 namespace lv {
 
@@ -26,6 +29,19 @@ class Printer {
   virtual std::vector<std::string> printerNames() const = 0;
   virtual std::string currentPrinter() const = 0;
   virtual bool selectPrinter(const std::string& name) = 0;
+
+  // A document the print system did not take (the printer refused it, or
+  // ending the document failed), saved as a PDF instead; or, where no
+  // printer is in use, a document that could not be saved as a PDF.
+  struct Refusal {
+    std::string printer;   // the printer that did not take it ("" where none is in use)
+    std::string reason;    // the print system's own words
+    std::string pdf;       // where it was saved ("" when that failed too)
+    std::string notSaved;  // why it could not be saved, when pdf is ""
+    LaunchResult opened;   // whether a program could be started to show the PDF
+  };
+  // Told at the end of such a document; the station tells the operator.
+  std::function<void(const Refusal&)> onJobRefused;
 };
 
 }  // namespace lv

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "autorefractor/model_table.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
@@ -259,7 +260,7 @@ void Frm_Sightbin::Form_Load() {
   FillInventoryLists();
 
   // 33
-  if (AutoRefractorType == "MARCONIDEK HANDYREF") SendInitString();
+  if (AutoRefractorType == kHandyRef) SendInitString();
 }
 
 void Frm_Sightbin::ExitProgram_Click() {

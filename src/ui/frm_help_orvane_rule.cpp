@@ -1,5 +1,7 @@
 #include "ui/frm_help_orvane_rule.h"
 
+#include "runtime/flag_scope.h"
+#include "runtime/text.h"
 #include "startup/station.h"
 
 namespace lv {
@@ -30,7 +32,87 @@ std::vector<std::string> textLines(const std::string& text) {
   return lines;
 }
 
+// The rules text box, right of the numbers.
+constexpr int kTextLeft = 600, kTextTop = 720, kTextWidth = 11280, kTextHeight = 7080;
+// Where the first line of each block stands, and a block's height (four
+// lines of the box's font).
+constexpr int kFirstNumberTop = kTextTop + 75, kRuleStep = 1140;
+
+// A rule begins at one or two hyphens and a blank, at the start of the text,
+// of a line, or after a blank or a full stop ("-- Never ...", ".- Nunca ...");
+// a hyphen before a digit is a minus sign.
+std::vector<std::string> splitRules(const std::string& text) {
+  std::vector<std::string> rules;
+  std::size_t start = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '-') continue;
+    const char before = i == 0 ? ' ' : text[i - 1];
+    if (before != ' ' && before != '\n' && before != '\r' && before != '.') continue;
+    std::size_t j = i + 1;
+    if (j < text.size() && text[j] == '-') ++j;
+    if (j >= text.size() || text[j] != ' ') continue;
+    if (start != std::string::npos)
+      rules.push_back(text.substr(start, i - start));
+    else if (!trim(text.substr(0, i)).empty())
+      return {};  // text before the first rule
+    start = i;
+    i = j;
+  }
+  if (start == std::string::npos) return {};
+  rules.push_back(text.substr(start));
+  for (std::string& r : rules) {
+    for (char& c : r)
+      if (c == '\r' || c == '\n') c = ' ';
+    r = trim(r);
+  }
+  return rules;
+}
+
+// The words of a text in lines of at most `width` characters (a longer word
+// alone on its line).
+std::vector<std::string> wrapWords(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(i, end - i);
+    i = end + 1;
+    if (word.empty()) {
+      if (!line.empty()) line += ' ';  // the text's own double blanks stay
+      continue;
+    }
+    if (!line.empty() && charLength(trimRight(line) + " " + word) > width) {
+      lines.push_back(trimRight(line));
+      line.clear();
+    }
+    if (!line.empty() && line.back() != ' ') line += ' ';
+    line += word;
+  }
+  if (!trim(line).empty()) lines.push_back(trimRight(line));
+  return lines;
+}
+
 }  // namespace
+
+std::string rulesBesideNumbers(const std::string& text, int width, int linesPerRule) {
+  const std::vector<std::string> rules = splitRules(text);
+  if (rules.size() != 6) return "";
+  std::string out;
+  for (std::size_t r = 0; r < rules.size(); ++r) {
+    std::vector<std::string> lines = wrapWords(rules[r], width);
+    if (static_cast<int>(lines.size()) > linesPerRule) return "";
+    for (const std::string& l : lines)
+      if (charLength(l) > width) return "";  // a word the box would break itself
+    if (r + 1 < rules.size()) lines.resize(static_cast<std::size_t>(linesPerRule));
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      if (!out.empty()) out += "\r\n";
+      out += lines[l];
+    }
+  }
+  return out;
+}
 
 Frm_HelpOrvaneRule::Frm_HelpOrvaneRule(Station& station)
     : Form(station.platform().loop(), "Frm_HelpOrvaneRule"), station_(station) {}
@@ -55,7 +137,7 @@ void Frm_HelpOrvaneRule::initializeComponent() {
   place(Cmd_PrintRules, 9840, 120, 2040, 480);
   cyanButton(Cmd_PrintRules, 13.5);
 
-  place(Txt_HelpOrvaneRules, 120, 720, 11760, 7080);
+  place(Txt_HelpOrvaneRules, kTextLeft, kTextTop, kTextWidth, kTextHeight);
   Txt_HelpOrvaneRules.setMultiLine(true);
   Txt_HelpOrvaneRules.setLocked(true);
   Txt_HelpOrvaneRules.setFontSize(12);
@@ -65,21 +147,19 @@ void Frm_HelpOrvaneRule::initializeComponent() {
   Label* numbers[] = {&Lbl_1, &Lbl_2, &Lbl_3, &Lbl_4, &Lbl_5, &Lbl_6};
   for (int i = 0; i < 6; ++i) {
     Label& n = *numbers[i];
-    place(n, 120, 780 + i * 1170, 420, 330);
+    place(n, 120, kFirstNumberTop + i * kRuleStep, 420, 330);
     n.setCaption(std::to_string(i + 1) + ".");
     n.setBackColor(kWhite);
     n.setFontSize(12);
     n.setFontBold(true);
-    // The rules text wraps with the box's font and width and marks each rule
-    // with a dash of its own, so numbers at fixed places would stand beside
-    // the wrong lines: they are kept but not shown.
-    n.setVisible(false);
+    n.setVisible(false);  // until a text of six rules stands beside them
   }
 
   place(Cmd_CloseOrvaneHelp, 5040, 7920, 1920, 540);
   cyanButton(Cmd_CloseOrvaneHelp, 12);
   Cmd_CloseOrvaneHelp.setCancel(true);
 
+  Txt_HelpOrvaneRules.onChange = [this] { Txt_HelpOrvaneRules_Change(); };
   Cmd_PrintRules.onClick = [this] { Cmd_PrintRules_Click(); };
   Cmd_CloseOrvaneHelp.onClick = [this] { Cmd_CloseOrvaneHelp_Click(); };
 }
@@ -99,9 +179,18 @@ void Frm_HelpOrvaneRule::Cmd_PrintRules_Click() {
   printer.setFontName("Small Fonts");
   printer.setFontSize(8);
   printer.setFontBold(true);
-  for (const std::string& line : textLines(Txt_HelpOrvaneRules.text())) printer.print(line);
+  for (const std::string& line : textLines(rulesText_)) printer.print(line);
   printer.newPage();
   printer.endDoc();
+}
+
+void Frm_HelpOrvaneRule::Txt_HelpOrvaneRules_Change() {
+  if (layingOut_) return;
+  FlagScope busy(layingOut_);
+  rulesText_ = Txt_HelpOrvaneRules.text();
+  const std::string shown = rulesBesideNumbers(rulesText_, kRulesCharsPerLine, kRulesLinesPerRule);
+  if (!shown.empty()) Txt_HelpOrvaneRules.setText(shown);
+  for (Label* n : {&Lbl_1, &Lbl_2, &Lbl_3, &Lbl_4, &Lbl_5, &Lbl_6}) n->setVisible(!shown.empty());
 }
 
 void Frm_HelpOrvaneRule::Cmd_CloseOrvaneHelp_Click() {

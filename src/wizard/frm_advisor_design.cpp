@@ -192,7 +192,7 @@ Lbl_Change_MAX Move=5400,9150,4200,255 Caption=#40 Transparent=true
 Cmd_Print Move=120,9540,1800,375 Caption=#43 ToolTipText=#466 BackColor=LightOrange FontBold=true Style=1
 Cmd_Search Move=2040,9540,1800,375 Caption=#44 ToolTipText=#467 BackColor=LightOrange FontBold=true Style=1
 Cmd_Help Move=3960,9540,1800,375 Caption=#45 ToolTipText=#468 BackColor=LightOrange FontBold=true Style=1
-Cmd_Exit Move=5880,9540,1800,375 Caption=#47 ToolTipText=#469 BackColor=LightOrange FontBold=true Style=1
+Cmd_Exit Move=5880,9540,1800,375 Caption=#47 ToolTipText=#469 BackColor=LightOrange FontBold=true Style=1 Cancel=true
 Lbl_Wizard_Help Move=11520,120,6120,315 Caption=#48 Visible=false BackColor=Yellow FontBold=true Alignment=2
 Txt_Help Move=11520,480,6120,7920 Text=#1 Visible=false TabStop=false BackColor=LightCyan ForeColor=Blue FontSize=9.75
          Locked=true MultiLine=true
@@ -203,32 +203,6 @@ Image2 Move=14700,8520,2940,1395 Visible=false
 }  // namespace
 
 Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
-
-Frm_Advisor::Eye Frm_Advisor::eye(bool left) {
-  if (left)
-    return {true, Frm_Left, Txt_LeftWellness, Lbl_LeftTolerance,
-            {&Opt_Left1, &Opt_Left15, &Opt_Left2, &Opt_Left25, &Opt_Left3, &Opt_Left4}, Chk_BlindLeft,
-            Lbl_BlindLeft, Cmd_RestoreLeft, Lbl_Left_Amp, Txt_Left_AMP, Img_LeftAddMinus25, Lbl_LeftAddCyl,
-            Lbl_Sphere_Left, Txt_Sphere_Left, Cmd_SphereLeftUp, Cmd_SphereLeftDown, Lbl_Cylinder_Left,
-            Txt_Cylinder_Left, Cmd_CylinderLeftUp, Cmd_CylinderLeftDown, Lbl_Axis_Left, Txt_Axis_Left,
-            Lbl_LeftReadingPower, Txt_LeftAdd, Cmd_AddLeftUp, Cmd_AddLeftDown, Lbl_Sphere_Equ_Left,
-            Txt_Sphere_Equ_Left, Lbl_Left_Case_1_2, Lbl_Try_BiFocals, Label2,
-            {&Chk_Case1_Left, &Chk_Case2_Left, &Chk_Case3_Left, &Chk_Case4_Left}, Lbl_Switch_SE_Left,
-            Lbl_Clr_Cyl_Left, Lbl_Multiple_Left, Lbl_Half_Cylinder_Left,
-            {&Case1SkipLeft, &Case2SkipLeft, &Case3SkipLeft, &Case4SkipLeft}, WizardLeftDone, SaveLeftSphere,
-            WizardSaveLeftCylinder, SaveLeftAxis, SaveLeftDone};
-  return {false, Frm_Right, Txt_RightWellness, Lbl_RightTolerance,
-          {&Opt_Right1, &Opt_Right15, &Opt_Right2, &Opt_Right25, &Opt_Right3, &Opt_Right4}, Chk_BlindRight,
-          Lbl_BlindRight, Cmd_RestoreRight, Lbl_Right_Amp, Txt_Right_AMP, Img_RightAddMinus25, Lbl_RightAddCyl,
-          Lbl_Sphere_Right, Txt_Sphere_Right, Cmd_SphereRightUp, Cmd_SphereRightDown, Lbl_Cylinder_Right,
-          Txt_Cylinder_Right, Cmd_CylinderRightUp, Cmd_CylinderRightDown, Lbl_Axis_Right, Txt_Axis_Right,
-          Lbl_RightReadingPower, Txt_RightAdd, Cmd_AddRightUp, Cmd_AddRightDown, Lbl_Sphere_Equ_Right,
-          Txt_Sphere_Equ_Right, Lbl_Right_Case_1_2, Label1, Label3,
-          {&Chk_Case1_Right, &Chk_Case2_Right, &Chk_Case3_Right, &Chk_Case4_Right}, Lbl_Switch_SE_Right,
-          Lbl_Clr_Cyl_Right, Lbl_Multiple_Right, Lbl_Half_Cylinder_Right,
-          {&Case1SkipRight, &Case2SkipRight, &Case3SkipRight, &Case4SkipRight}, WizardRightDone, SaveRightSphere,
-          WizardSaveRightCylinder, SaveRightAxis, SaveRightDone};
-}
 
 void Frm_Advisor::initializeComponent() {
   applyEnglishLayout(*this);

@@ -158,6 +158,29 @@ TEST_F(PracticePlayTest, ALineWithABadPersonIsPassedOver) {
   EXPECT_EQ(main.Txt_Age.text(), " 45");
 }
 
+TEST_F(PracticePlayTest, EachLineStandsAloneAndTheLastLineNeedsNoLineEnd) {
+  // A line cut short, a blank line, a run of NULs and a line with a field
+  // too many lend nothing to their neighbours; person 8's later line wins
+  // even after a damaged one; the log's last line has no line end.
+  writeFile(localLog(), std::string("8,30,1,,,1,,,12/17/2026,9:05:03 AM\r\n9,31\r\n\r\n") + std::string(3, '\0') +
+                            "\r\n8,33,2,-.5,90,,,,12/17/2026,9:05:03 AM\r\n10,50,3,,,3,,,d,t,extra\r\n11,60,-1");
+  on();
+  struct Case {
+    const char* person;
+    const char* age;
+    std::vector<std::string> right;
+  };
+  const Case cases[] = {{"8", " 33", {"  2.00", " -0.50", " 90"}},
+                        {"9", " 31", {"      ", "      ", "   "}},
+                        {"10", " 50", {"  3.00", "      ", "   "}},
+                        {"11", " 60", {" -1.00", "      ", "   "}}};
+  for (const Case& c : cases) {
+    type(c.person);
+    EXPECT_EQ(main.Txt_Age.text(), c.age) << c.person;
+    EXPECT_EQ(mainRight(), c.right) << c.person;
+  }
+}
+
 TEST_F(PracticePlayTest, TheReadingsAreReadOncePerRunAndTheCopyMadeOnce) {
   // Neither file at the first use: nothing to copy, nothing loaded.
   fs::remove(localLog());

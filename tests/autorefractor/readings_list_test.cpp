@@ -2,6 +2,7 @@
 // clicked line loaded back into the main window and the capture window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -53,20 +54,33 @@ TEST(ReadingsListLine, SizedFieldPadsOnTheLeftAndNeverCuts) {
   for (const Case& c : cases) EXPECT_EQ(SizedField(c.text, c.size), c.out) << c.text;
 }
 
-TEST(ReadingsListLine, EachLineIsARecordOfItsOwnAndTheNewestAreKept) {
+TEST(ReadingsListLines, EachLineIsARecordOfItsOwnAndOnlyTheNewestAreKept) {
   // A line with a field too few and one with a field too many keep to
-  // themselves; blank lines and a run of NULs are passed over.
-  const std::string text = std::string("1,40,a,b,c,d,e,f,g,h\r\n2,41,short\r\n\r\n3,42,a,b,c,d,e,f,g,h,extra\r\n") +
-                           std::string(3, '\0') + "\r\n4,43,a,b,c,d,e,f,g,h";
-  const auto all = readingsLogRecords(text, -1);
-  ASSERT_EQ(all.size(), 4u);
-  EXPECT_EQ(all[1], (std::vector<std::string>{"2", "41", "short"}));
-  EXPECT_EQ(all[2][0], "3");
-  EXPECT_EQ(all[3][0], "4");
-  const auto newest = readingsLogRecords(text, 2);
-  ASSERT_EQ(newest.size(), 2u);
-  EXPECT_EQ(newest[0][0], "3");
-  EXPECT_EQ(newest[1][0], "4");
+  // themselves; blank lines and a run of NULs are passed over, and NULs in
+  // front of a record dropped; the last line has no line end.
+  HeadlessPlatform p;
+  const std::string path = p.root() + "/AutoRefractorReadings.txt";
+  writeFile(path, std::string("1,40,a,b,c,d,e,f,g,h\r\n2,41,short\r\n\r\n3,42,a,b,c,d,e,f,g,h,extra\r\n") +
+                      std::string(3, '\0') + "\r\n" + std::string(2, '\0') + "4,43,a,b\r\n  \r\n5,44,a,b,c,d,e,f,g,h");
+  const std::vector<std::string> all = {
+      readingsListLine({"1", "40", "a", "b", "c", "d", "e", "f", "g", "h"}),
+      readingsListLine({"2", "41", "short"}),
+      readingsListLine({"3", "42", "a", "b", "c", "d", "e", "f", "g", "h"}),
+      readingsListLine({"4", "43", "a", "b"}),
+      readingsListLine({"5", "44", "a", "b", "c", "d", "e", "f", "g", "h"}),
+  };
+  EXPECT_EQ(all[1].substr(0, 18), "00002   41   short");
+  for (std::size_t keep : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 32767u}) {
+    std::vector<std::string> lines{"left over"};
+    ASSERT_TRUE(newestReadingsListLines(path, keep, lines)) << keep;
+    const std::size_t n = std::min(keep, all.size());
+    EXPECT_EQ(lines, std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(n), all.end())) << keep;
+  }
+  // A file that cannot be read leaves the lines as they were.
+  std::vector<std::string> lines{"kept"};
+  EXPECT_FALSE(newestReadingsListLines(p.root() + "/missing.txt", 5, lines));
+  EXPECT_FALSE(newestReadingsListLines(p.root(), 5, lines));
+  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }
 
 class ReadingsListTest : public ReadingsStation {
@@ -217,16 +231,28 @@ TEST_F(ReadingsListTest, ASortedLineStartsAFreshPatientAndStepsAreNotRecordedUnt
   EXPECT_EQ(logLines().size(), 2u);
 }
 
-TEST_F(ReadingsListTest, AtItsLimitTheListKeepsTheNewestReadings) {
-  std::string text;
+TEST_F(ReadingsListTest, AtItsLimitTheListKeepsExactlyTheNewestReadings) {
+  // Damaged lines inside the kept window and just before it, and a last
+  // line without its line end.
   const int total = kMaxListedReadings + 3;
-  for (int i = 1; i <= total; ++i) text += std::to_string(i) + ",40,1,,,1,,,12/17/2026,8:00:00 AM\r\n";
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 1; i <= total; ++i) {
+    std::string record = std::to_string(i) + ",40,1,,,1,,,12/17/2026,8:00:00 AM";
+    if (i == 3 || i == total - 1) record = std::to_string(i) + ",41,2";      // cut short
+    if (i == 4 || i == total - 2) record += ",surplus";                      // a field too many
+    if (i == total / 2) text += std::string(4, '\0') + "\r\n\r\n";            // a run of NULs, a blank line
+    text += record + (i < total ? "\r\n" : "");
+    if (i > total - kMaxListedReadings) expected.push_back(readingsListLine(splitFields(record)));
+  }
   writeFile(localLog(), text);
   withWindow([&](Frm_AutoReadings& w) {
-    const ListBox& list = w.Lst_AutorefractorReadings;
-    ASSERT_EQ(list.listCount(), kMaxListedReadings);
-    EXPECT_EQ(list.list(0).substr(0, 5), "00004");
-    EXPECT_EQ(list.list(kMaxListedReadings - 1).substr(0, 5), std::to_string(total));
+    const std::vector<std::string> listed = lines(w.Lst_AutorefractorReadings);
+    ASSERT_EQ(listed.size(), expected.size());
+    EXPECT_TRUE(listed == expected);
+    EXPECT_EQ(listed.front().substr(0, 18), "00004   40    1.00");
+    EXPECT_EQ(listed.back().substr(0, 18), std::to_string(total) + "   40    1.00");
+    EXPECT_EQ(listed[listed.size() - 2].substr(0, 18), std::to_string(total - 1) + "   41    2.00");
     EXPECT_EQ(w.Lst_AutorefractorReadingsSorted.listCount(), kMaxListedReadings);
   });
 }

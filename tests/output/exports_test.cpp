@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/event_loop.h"
 #include "startup/string_table.h"
@@ -286,11 +286,11 @@ TEST_F(ExportsTest, GoldenExports) {
   unmatched(3, {12.5, -6, 45, 14, 9.5}, {-0.25, -0.25, 1, 0, -0.375});
   sb.SaveDeletedRejectedInventory.userClick();
   sb.SaveUNMatchedMeasurementsFile.userClick();
-  expectGolden(readBytes(sb.DeletedFileName), "export_deleted_rejected.txt");
-  expectGolden(readBytes(sb.UnMatchedFileName), "export_unmatched.txt");
+  expectGolden(readBytes(sb.DeletedFileName), "output", "export_deleted_rejected.txt");
+  expectGolden(readBytes(sb.UnMatchedFileName), "output", "export_unmatched.txt");
   // The next export keeps that file, byte for byte, under its dated name.
   sb.SaveDeletedRejectedInventory.userClick();
-  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "export_deleted_rejected.txt");
+  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "output", "export_deleted_rejected.txt");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
@@ -216,7 +216,7 @@ TEST_F(ReportsTest, GoldenReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
     c.item->userClick();
-    expectGolden(readBytes(sb.ReportFileName), c.golden);
+    expectGolden(readBytes(sb.ReportFileName), "output", c.golden);
   }
 }
 

@@ -3,12 +3,12 @@
 // the help label.
 #include <gtest/gtest.h>
 
-#include "options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class OptionsWindowTest : public ::testing::Test, public test::OptionsStation {
+class OptionsWindowTest : public ::testing::Test, public test::TestStation {
  protected:
   OptionsWindowTest() {
     writeOptions(test::designOptionsFields());

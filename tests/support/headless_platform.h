@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,10 @@ class RecordingPrinter : public Printer {
 
   std::vector<std::string> names{"Clinic Printer", "Office Printer"};
   std::vector<PrintedDocument> documents;  // ended documents
+  // Set: the print system does not take the next documents; each is kept in
+  // refused instead and onJobRefused is told this.
+  std::optional<Refusal> refuseJobs;
+  std::vector<PrintedDocument> refused;
   // The ended documents as text: one line per printed line, pages separated
   // by a line "--- page ---"; with fonts, each piece is prefixed by
   // "[font size B U]" where its font differs from the previous piece.
