@@ -122,6 +122,10 @@ class Applier {
     Form& f = form_;
     if (n == "Caption") f.setCaption(text());
     else if (n == "Move") expectParts(4), f.move(integer(0), integer(1), integer(2), integer(3));
+    else if (n == "Left") f.setLeft(integer());
+    else if (n == "Top") f.setTop(integer());
+    else if (n == "Width") f.setWidth(integer());
+    else if (n == "Height") f.setHeight(integer());
     else if (n == "BackColor") f.setBackColor(color());
     else if (n == "BorderStyle") f.setBorderStyle(integer());
     else if (n == "ControlBox") f.setControlBox(boolean());

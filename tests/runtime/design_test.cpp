@@ -44,7 +44,7 @@ TEST(Design, AppliesEveryRowByPropertyName) {
   test::HeadlessLoop loop;
   Frm_Sample f(loop, R"(
 # the window itself
-form Caption="Sample" Move=0,0,6000,4000 BackColor=Cyan BorderStyle=3 ControlBox=false
+form Caption="Sample" Move=0,0,6000,4000 BackColor=Cyan BorderStyle=3 ControlBox=false Height=4500
 Frm_Box Move=120,120,3000,2000 Caption=#7 FontBold=true
 Lbl_Title in=Frm_Box Move=120,240,2000,285 Caption="Say \"hi\"\r\nnow" Alignment=2
           WordWrap=true BackColor=&H0080C0FF ForeColor=Navy ToolTipText=#12
@@ -60,6 +60,7 @@ Grd_Counts Rows=3 Cols=2 ColWidth=0,660 TextMatrix=0,1,"0.25" Row=2 Col=1 CellBa
   f.load();
   EXPECT_EQ(f.caption(), "Sample");
   EXPECT_EQ(f.width(), 6000);
+  EXPECT_EQ(f.height(), 4500);
   EXPECT_EQ(f.backColor(), kCyan);
   EXPECT_EQ(f.borderStyle(), 3);
   EXPECT_FALSE(f.controlBox());
