@@ -2,16 +2,16 @@
 // English and in Spanish, pinned by golden files under tests/ui/golden/. A
 // change to any window's design shows here as a changed line.
 //
-// To accept an intended change, look at the NAME.actual file written beside the
-// golden file, then rename it over the golden file.
+// To accept an intended change, look at the diff and at the NAME.actual file
+// written beside the golden file, then rename it over the golden file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "ui/ui_station.h"
 
 namespace lv {
@@ -220,40 +220,6 @@ std::vector<Form*> everyWindow(Station& st) {
           &st.Frm_MenúEspañol,    &st.Frm_CheckForUpdates};
 }
 
-std::string readFile(const std::string& path, bool& found) {
-  std::ifstream in(path, std::ios::binary);
-  found = static_cast<bool>(in);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Compares one window's dump with its golden file; on a difference the dump is
-// written beside it as NAME.actual and the first differing line is named.
-void expectDump(const std::string& got, const std::string& name) {
-  const std::string path = std::string(LV_SOURCE_DIR) + "/tests/ui/golden/windows/" + name;
-  bool found = false;
-  const std::string want = readFile(path, found);
-  if (got == want) {
-    std::remove((path + ".actual").c_str());
-    return;
-  }
-  std::ofstream(path + ".actual", std::ios::binary) << got;
-  std::istringstream a(got), b(want);
-  std::string la, lb;
-  int line = 0;
-  while (true) {
-    ++line;
-    const bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
-    if (!ha && !hb) break;
-    if (!ha || !hb || la != lb) {
-      ADD_FAILURE() << (found ? "" : "missing ") << "golden " << path << " differs at line " << line
-                    << "\n  golden: " << (hb ? lb : "<end>") << "\n  actual: " << (ha ? la : "<end>");
-      return;
-    }
-  }
-}
-
 class WindowDump : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowDump, EveryWindowAsLoaded) {
@@ -263,7 +229,7 @@ TEST_P(WindowDump, EveryWindowAsLoaded) {
   const std::string suffix = language == 1 ? ".english.txt" : ".spanish.txt";
   for (Form* f : everyWindow(s.st)) {
     SCOPED_TRACE(f->name());
-    expectDump(dumpForm(*f), f->name() + suffix);
+    test::expectGolden(dumpForm(*f), "ui", "windows/" + f->name() + suffix);
   }
 }
 
