@@ -8,6 +8,7 @@
 #include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -146,20 +147,15 @@ void Frm_Sightbin::Announce_Selection() {
       // Nothing is written: the other stations need not wait while the
       // operator reads the message.
       lock.release();
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? "El par número " + bag + " está ahora entregado a la persona " + owner + ", no a la persona " +
-                    shown + " (cambiado en otra estación). No se devuelve."
-              : "Pair number " + bag + " is now given out to person " + owner + ", not to person " + shown +
-                    " (changed at another station). It is not returned.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::GiveOutNowGivenToOther, {bag, owner, shown}),
+                               mb::Exclamation);
       RefreshList = true;
       return;
     }
     InventoryGivenOut[k] = false;
     PendingJournalState = "False";
     InventoryPersonNr[k] = 0;
-    Journal_AddRemove();
+    Journal_AddRemove(asked);
     lock.release();
     if (RefreshAddRemoveValue == 1) RefreshPersonsList();
   } else if (Response == 6) {
@@ -174,13 +170,8 @@ void Frm_Sightbin::Announce_Selection() {
       const std::string bag = plainNumber(InventoryNr[k]);
       const std::string owner = plainNumber(InventoryPersonNr[k]);
       lock.release();
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? "El par número " + bag + " ya fue entregado a la persona " + owner +
-                    " (en otra estación o antes). No se entrega otra vez."
-              : "Pair number " + bag + " has already been given out to person " + owner +
-                    " (at another station or earlier). It is not given out again.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::GiveOutAlreadyGivenOut, {bag, owner}),
+                               mb::Exclamation);
       RefreshList = true;
       return;
     }

@@ -11,6 +11,7 @@
 #include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -82,21 +83,20 @@ namespace {
 // is told when one of them holds no number.
 struct SavedBox {
   const TextBox* box;
-  const char* english;
-  const char* spanish;
+  StationText name;
 };
 
 std::array<SavedBox, 10> savedBoxes(const Frm_Sightbin& w) {
-  return {{{&w.Txt_Sphere_Left, "left sphere", "esfera izquierda"},
-           {&w.Txt_Cylinder_Left, "left cylinder", "cilindro izquierdo"},
-           {&w.Txt_Axis_Left, "left axis", "eje izquierdo"},
-           {&w.Txt_LeftReadingPower, "left net power", "potencia neta izquierda"},
-           {&w.Txt_Sphere_Equ_Left, "left spherical equivalent", "equivalente esférico izquierdo"},
-           {&w.Txt_Sphere_Right, "right sphere", "esfera derecha"},
-           {&w.Txt_Cylinder_Right, "right cylinder", "cilindro derecho"},
-           {&w.Txt_Axis_Right, "right axis", "eje derecho"},
-           {&w.Txt_RightReadingPower, "right net power", "potencia neta derecha"},
-           {&w.Txt_Sphere_Equ_Right, "right spherical equivalent", "equivalente esférico derecho"}}};
+  return {{{&w.Txt_Sphere_Left, StationText::SaveBoxLeftSphere},
+           {&w.Txt_Cylinder_Left, StationText::SaveBoxLeftCylinder},
+           {&w.Txt_Axis_Left, StationText::SaveBoxLeftAxis},
+           {&w.Txt_LeftReadingPower, StationText::SaveBoxLeftNetPower},
+           {&w.Txt_Sphere_Equ_Left, StationText::SaveBoxLeftSphereEqu},
+           {&w.Txt_Sphere_Right, StationText::SaveBoxRightSphere},
+           {&w.Txt_Cylinder_Right, StationText::SaveBoxRightCylinder},
+           {&w.Txt_Axis_Right, StationText::SaveBoxRightAxis},
+           {&w.Txt_RightReadingPower, StationText::SaveBoxRightNetPower},
+           {&w.Txt_Sphere_Equ_Right, StationText::SaveBoxRightSphereEqu}}};
 }
 
 }  // namespace
@@ -107,13 +107,9 @@ bool Frm_Sightbin::PrescriptionIsValid() {
     const std::string& text = b.box->text();
     if (!IsValidReading(text)) {
       const std::string shown = "\"" + text + "\"";
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? std::string("La casilla ") + b.spanish + " contiene " + shown +
-                    ", que no es un número. La receta no se guardó."
-              : std::string("The ") + b.english + " box holds " + shown +
-                    ", which is not a number. The prescription was not saved.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::SaveBoxNotANumber,
+                                           {stationText(LanguageNumber, b.name), shown}),
+                               mb::Exclamation);
       return false;
     }
     if (text.find_first_not_of(' ') != std::string::npos) anyText = true;
@@ -161,13 +157,7 @@ void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
   // count stands still.
   if (MeasurementsSaved >= kMaxUnmatched) {
     const std::string most = std::to_string(kMaxUnmatched);
-    platform().loop().msgBox(
-        LanguageNumber == 2
-            ? "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene " + most +
-                  " y no la muestra en el informe ni en la exportación."
-            : "The prescription was saved in the journal, but the list of unmatched prescriptions already holds " +
-                  most + " and does not show it in the report or the export.",
-        mb::Exclamation);
+    platform().loop().msgBox(stationText(LanguageNumber, StationText::SaveTableFull, {most}), mb::Exclamation);
     return;
   }
   const int m = ++MeasurementsSaved;

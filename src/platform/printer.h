@@ -30,6 +30,11 @@ class Printer {
   virtual std::string currentPrinter() const = 0;
   virtual bool selectPrinter(const std::string& name) = 0;
 
+  // Told, after a document went to a PDF instead of a printer, where it is
+  // and whether a program could be started to show it. The station sets it
+  // and tells the operator in the current language.
+  std::function<void(const std::string& pdf, const LaunchResult& opened)> onPdfWritten;
+
   // A document the print system did not take (the printer refused it, or
   // ending the document failed), saved as a PDF instead; or, where no
   // printer is in use, a document that could not be saved as a PDF.

@@ -54,9 +54,6 @@ class QtPrinter : public Printer {
   // The PDF the last document went to ("" when it went to a printer).
   const std::string& lastPdf() const { return lastPdf_; }
   int pagesPrinted() const { return pages_; }
-  // Told, after a document went to a PDF, where it is and whether a program
-  // could be started to show it.
-  std::function<void(const std::string& pdf, const LaunchResult& opened)> onPdfWritten;
 
  private:
   bool begin();

@@ -225,14 +225,16 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
-  // Records at the head of the network outbox that are already on the share
-  // but could not be taken out of it: never sent again.
-  int NetworkOutboxSent = 0;
+  // The operator has been told in this run that the network journal's file
+  // system offers no lock against two stations giving out one bag.
+  bool NetworkLockNoticeTold = false;
   // Files whose damaged lines the operator has been told of in this run.
   std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
-  void Journal_AddRemove();
+  // returnedBy: for a return, the person who brought the pair back (the
+  // record holds person 0), named to the operator should the record be lost.
+  void Journal_AddRemove(std::int32_t returnedBy = 0);
   // True when the record reached the local journal (the operator is told
   // when it did not).
   bool JournalMeasumentData();

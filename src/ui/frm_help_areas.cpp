@@ -4,6 +4,7 @@
 #include "startup/station.h"
 #include "startup/string_table.h"
 #include "ui/help_documents.h"
+#include "ui/launch_messages.h"
 
 namespace lv {
 
@@ -72,9 +73,16 @@ void Frm_HelpAreas::Lbl_SearchDataEntryArea_Click() { OpenHelpDocument(station_,
 void Frm_HelpAreas::Lbl_TotalInventoryList_Click() { OpenHelpDocument(station_, kHelpAreasTotalInventoryList); }
 void Frm_HelpAreas::Lbl_UsedGlasses_Click() { OpenHelpDocument(station_, kHelpAreasGlassesUsed); }
 
-// A browser that cannot be started is passed over: the address stays on the
-// window for the operator to type elsewhere.
-void Frm_HelpAreas::openDownloadPage() { station_.platform().launcher().openWebAddress(kPdfReaderDownloadAddress); }
+// A page that cannot be opened is told, with what to install; the address
+// stays on the window for the operator to type elsewhere.
+void Frm_HelpAreas::openDownloadPage() {
+  const LaunchResult opened = station_.platform().launcher().openWebAddress(kPdfReaderDownloadAddress);
+  if (!opened.ok)
+    station_.platform().loop().msgBox(notShownMessage(station_.Frm_Sightbin.LanguageNumber,
+                                                      StationText::DownloadPageNotShown, kPdfReaderDownloadAddress,
+                                                      opened, StationText::InstallWebBrowser),
+                                      mb::Exclamation);
+}
 void Frm_HelpAreas::Lbl_Adobe0_Click() { openDownloadPage(); }
 void Frm_HelpAreas::Lbl_Adobe_Click() { openDownloadPage(); }
 void Frm_HelpAreas::Lbl_Adobe2_Click() { openDownloadPage(); }

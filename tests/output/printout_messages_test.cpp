@@ -28,10 +28,10 @@ TEST(PrintoutMessages, SayWhereThePrintoutWentOrThatItIsLostInTheOperatorsLangua
        "Se guardó como\r\n/data/printout-1.pdf"},
       {notOpened, 1,
        "The printer \"Clinic\" did not take the printout (the job was refused: Not accepting jobs).\r\n"
-       "It was saved as\r\n/data/printout-1.pdf\r\n\r\nIt could not be opened: no program can show PDF files"},
+       "It was saved as\r\n/data/printout-1.pdf\r\n\r\nIt could not be opened: no program can show PDF files."},
       {notOpened, 2,
        "La impresora \"Clinic\" no aceptó la impresión (the job was refused: Not accepting jobs).\r\n"
-       "Se guardó como\r\n/data/printout-1.pdf\r\n\r\nNo se pudo abrir: no program can show PDF files"},
+       "Se guardó como\r\n/data/printout-1.pdf\r\n\r\nNo se pudo abrir: no program can show PDF files."},
       {lost, 1,
        "The printer \"Clinic\" did not take the printout (the job was refused: Forbidden), and it could not be "
        "saved as a PDF either (/data/printout-1.pdf: Disk full). Print it again."},

@@ -278,6 +278,35 @@ TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
   EXPECT_EQ(p.messageBoxes()[0].text,
             "The prescription was saved in the journal, but the list of unmatched prescriptions already holds 2000 "
             "and does not show it in the report or the export.");
+  sb.LanguageNumber = 2;
+  save();
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_EQ(p.messageBoxes()[1].text,
+            "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene 2000 y no la "
+            "muestra en el informe ni en la exportación.");
+}
+
+// The box that holds no number is named in the operator's language.
+TEST_F(SavePrescriptionTest, TheBoxWithoutANumberIsNamedInSpanish) {
+  sb.LanguageNumber = 2;
+  answerWith(&Frm_SavePrescription::Cmd_Yes);
+  struct Case {
+    Boxes boxes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"1.5x", "", "", "", "", "", "", "", "", ""},
+       "La casilla esfera izquierda contiene \"1.5x\", que no es un número. La receta no se guardó."},
+      {{"", "", "", "", "", "", "", "", "", "2,5"},
+       "La casilla equivalente esférico derecho contiene \"2,5\", que no es un número. La receta no se guardó."},
+  };
+  for (const Case& c : cases) {
+    const std::size_t boxes = p.messageBoxes().size();
+    enter(c.boxes);
+    save();
+    ASSERT_EQ(p.messageBoxes().size(), boxes + 1);
+    EXPECT_EQ(p.messageBoxes().back().text, c.message);
+  }
 }
 
 TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {

@@ -346,6 +346,14 @@ bool HeadlessFiles::remove(const std::string& path) {
   return Files::remove(path);
 }
 
+bool HeadlessFiles::rename(const std::string& from, const std::string& to) {
+  if (renameFault && renameFault(to)) {
+    setError(70);
+    return false;
+  }
+  return Files::rename(from, to);
+}
+
 // ---------------------------------------------------------------- HeadlessPlatform
 
 namespace {

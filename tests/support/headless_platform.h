@@ -247,10 +247,30 @@ class HeadlessFiles : public Files {
   // Removing a path fails with 70 while this returns true.
   std::function<bool(const std::string& path)> removeFault;
   bool remove(const std::string& path) override;
+  // Putting a file in the place of a path fails with 70 while this returns
+  // true for that path (a file that cannot be replaced).
+  std::function<bool(const std::string& to)> renameFault;
+  bool rename(const std::string& from, const std::string& to) override;
   // Writing to a file opened at a path for which this returns true fails
   // with 61 (disk full), after the open has created or emptied the file.
   std::function<bool(const std::string& path)> writeFault;
   bool write(int n, const std::string& utf8) override;
+  // Called before every call that changes something on disk (see
+  // Files::aboutToChange): a test counts them, or ends the process at one.
+  std::function<void(const char* what, const std::string& path)> onChange;
+  // The errno with which the file system refuses a byte-range lock on a
+  // path (0: the real lock is tried): a file system without such locks.
+  std::function<int(const std::string& path)> lockFault;
+
+ protected:
+  void aboutToChange(const char* what, const std::string& path) override {
+    if (onChange) onChange(what, path);
+  }
+  int placeByteRangeLock(int fd, const std::string& path, long long offset) override {
+    if (lockFault)
+      if (const int err = lockFault(path)) return err;
+    return Files::placeByteRangeLock(fd, path, offset);
+  }
 
  private:
   std::map<int, std::string> openPaths_;
