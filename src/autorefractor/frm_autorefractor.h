@@ -120,7 +120,6 @@ class Frm_Autorefractor : public Form {
   void initializeComponent() override;
 
  private:
-  void designLayout();
   void okLayout();
   // Wires the confidence boxes (frm_autorefractor_confidence.cpp).
   void wireConfidence();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "runtime/colors.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/station_texts.h"
@@ -16,15 +17,25 @@ namespace lv {
 
 namespace {
 
-constexpr Color kPromptYellow = 0x0080FFFF;  // red 255, green 255, blue 128
-
-FontSpec boldFont(double size) {
-  FontSpec f;
-  f.name = "MS Sans Serif";
-  f.size = size;
-  f.bold = true;
-  return f;
-}
+// Its texts are fixed English: no language applies to this window. The prompt
+// was laid out as a window of 6105 by 3045 twips without a caption bar; this
+// one has a caption bar and borders, so it is 270 by 450 twips larger: the
+// explanation at the bottom and the question's right edge must not be cut off.
+// The buttons are graphical, so their colour shows.
+constexpr const char* kDesign = R"design(
+form Caption="Save Prescription" Move=0,0,6375,3495 BackColor=LightYellow ControlBox=false MinButton=false
+     MaxButton=false
+Lbl_SavePrescription Move=240,120,5895,855
+                     Caption="Do You Want to Save this prescription as one you could not find in your inventory?"
+                     BackColor=LightYellow FontSize=13.5 FontBold=true WordWrap=true
+Cmd_Yes Move=1440,960,1215,735 Caption="&YES" BackColor=Cyan FontSize=18 FontBold=true Style=1
+Cmd_NOSave Move=3720,960,1215,735 Caption="&NO" BackColor=Cyan FontSize=18 FontBold=true Style=1
+Chk_DoNotAsk Move=240,1920,4815,255 Caption="Don't ask this question again." BackColor=Yellow FontSize=12
+             FontBold=true
+Lbl_Explanation Move=560,2205,4455,780
+                Caption="(This question will not be asked again until you later restart the program.  Therefore, YES will always be assumed.)"
+                BackColor=Yellow ForeColor=Red FontSize=9.75 FontBold=true Alignment=2 WordWrap=true
+)design";
 
 }  // namespace
 
@@ -34,53 +45,7 @@ Frm_SavePrescription::Frm_SavePrescription(Station& station)
     : Form(station.platform().loop(), "Frm_SavePrescription"), station_(station) {}
 
 void Frm_SavePrescription::initializeComponent() {
-  // Its texts are fixed English: no language applies to this window.
-  setCaption("Save Prescription");
-  setBackColor(kPromptYellow);
-  setControlBox(false);
-  setMinButton(false);
-  setMaxButton(false);
-  // The prompt was laid out as a window of 6105 by 3045 twips without a
-  // caption bar. This one has a caption bar and borders, so it is made that
-  // much larger: the explanation at the bottom and the question's right
-  // edge must not be cut off.
-  setWidth(6105 + 270);
-  setHeight(3045 + 450);
-
-  Lbl_SavePrescription.move(240, 120, 5895, 855);
-  Lbl_SavePrescription.setWordWrap(true);
-  Lbl_SavePrescription.setFont(boldFont(13.5));
-  Lbl_SavePrescription.setBackColor(kPromptYellow);
-  Lbl_SavePrescription.setCaption(
-      "Do You Want to Save this prescription as one you could not find in your inventory?");
-
-  Cmd_Yes.move(1440, 960, 1215, 735);
-  Cmd_Yes.setFont(boldFont(18));
-  Cmd_Yes.setStyle(1);  // graphical, so the colour shows
-  Cmd_Yes.setBackColor(kCyan);
-  Cmd_Yes.setCaption("&YES");
-
-  Cmd_NOSave.move(3720, 960, 1215, 735);
-  Cmd_NOSave.setFont(boldFont(18));
-  Cmd_NOSave.setStyle(1);
-  Cmd_NOSave.setBackColor(kCyan);
-  Cmd_NOSave.setCaption("&NO");
-
-  Chk_DoNotAsk.move(240, 1920, 4815, 255);
-  Chk_DoNotAsk.setFont(boldFont(12));
-  Chk_DoNotAsk.setBackColor(kYellow);
-  Chk_DoNotAsk.setCaption("Don't ask this question again.");
-
-  Lbl_Explanation.move(560, 2205, 4455, 780);
-  Lbl_Explanation.setWordWrap(true);
-  Lbl_Explanation.setAlignment(2);
-  Lbl_Explanation.setFont(boldFont(9.75));
-  Lbl_Explanation.setForeColor(kRed);
-  Lbl_Explanation.setBackColor(kYellow);
-  Lbl_Explanation.setCaption(
-      "(This question will not be asked again until you later restart the program.  Therefore, YES will always be "
-      "assumed.)");
-
+  applyDesign(*this, kDesign);
   Cmd_Yes.onClick = [this] { Cmd_Yes_Click(); };
   Cmd_NOSave.onClick = [this] { Cmd_NOSave_Click(); };
   Chk_DoNotAsk.onClick = [this] { Chk_DoNotAsk_Click(); };

@@ -1,5 +1,6 @@
 #include "ui/frm_help_orvane_rule.h"
 
+#include "runtime/design.h"
 #include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -8,14 +9,26 @@ namespace lv {
 
 namespace {
 
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
-
-void cyanButton(CommandButton& b, double size) {
-  b.setStyle(1);
-  b.setBackColor(kCyan);
-  b.setFontSize(size);
-  b.setFontBold(true);
-}
+// Client area 12000 x 8580 twips; CLOSE is the only way out. The rule numbers
+// stand left of the rules box, each beside the first line of its block: the
+// box's first line is 75 twips below its top, and a block is four lines of the
+// box's font (1140 twips). They are hidden until a text of six rules stands
+// beside them.
+constexpr const char* kDesign = R"design(
+form Caption="Help with Orvane's Rule." Move=0,0,12120,9030 BackColor=White BorderStyle=3 ControlBox=false
+     MinButton=false MaxButton=false
+Lbl_OrvaneRules Move=2400,120,7200,480 BackColor=White ForeColor=Red FontSize=18 FontBold=true FontUnderline=true
+                Alignment=2
+Cmd_PrintRules Move=9840,120,2040,480 BackColor=Cyan FontSize=13.5 FontBold=true Style=1
+Txt_HelpOrvaneRules Move=600,720,11280,7080 BackColor=White FontSize=12 FontBold=true Locked=true MultiLine=true
+Lbl_1 Move=120,795,420,330 Caption="1." Visible=false BackColor=White FontSize=12 FontBold=true
+Lbl_2 Move=120,1935,420,330 Caption="2." Visible=false BackColor=White FontSize=12 FontBold=true
+Lbl_3 Move=120,3075,420,330 Caption="3." Visible=false BackColor=White FontSize=12 FontBold=true
+Lbl_4 Move=120,4215,420,330 Caption="4." Visible=false BackColor=White FontSize=12 FontBold=true
+Lbl_5 Move=120,5355,420,330 Caption="5." Visible=false BackColor=White FontSize=12 FontBold=true
+Lbl_6 Move=120,6495,420,330 Caption="6." Visible=false BackColor=White FontSize=12 FontBold=true
+Cmd_CloseOrvaneHelp Move=5040,7920,1920,540 BackColor=Cyan FontSize=12 FontBold=true Style=1 Cancel=true
+)design";
 
 // The lines of a text: CR LF, a lone CR or a lone LF each end one.
 std::vector<std::string> textLines(const std::string& text) {
@@ -31,12 +44,6 @@ std::vector<std::string> textLines(const std::string& text) {
   }
   return lines;
 }
-
-// The rules text box, right of the numbers.
-constexpr int kTextLeft = 600, kTextTop = 720, kTextWidth = 11280, kTextHeight = 7080;
-// Where the first line of each block stands, and a block's height (four
-// lines of the box's font).
-constexpr int kFirstNumberTop = kTextTop + 75, kRuleStep = 1140;
 
 // A rule begins at one or two hyphens and a blank, at the start of the text,
 // of a line, or after a blank or a full stop ("-- Never ...", ".- Nunca ...");
@@ -118,47 +125,7 @@ Frm_HelpOrvaneRule::Frm_HelpOrvaneRule(Station& station)
     : Form(station.platform().loop(), "Frm_HelpOrvaneRule"), station_(station) {}
 
 void Frm_HelpOrvaneRule::initializeComponent() {
-  setCaption("Help with Orvane's Rule.");
-  // Client area 12000 x 8580 twips, in the middle of the screen.
-  move(0, 0, 12120, 9030);
-  setBackColor(kWhite);
-  setBorderStyle(3);
-  setControlBox(false);  // CLOSE is the only way out
-  setMinButton(false);
-  setMaxButton(false);
-
-  place(Lbl_OrvaneRules, 2400, 120, 7200, 480);
-  Lbl_OrvaneRules.setBackColor(kWhite);
-  Lbl_OrvaneRules.setForeColor(kRed);
-  Lbl_OrvaneRules.setAlignment(2);
-  Lbl_OrvaneRules.setFontSize(18);
-  Lbl_OrvaneRules.setFontBold(true);
-  Lbl_OrvaneRules.setFontUnderline(true);
-  place(Cmd_PrintRules, 9840, 120, 2040, 480);
-  cyanButton(Cmd_PrintRules, 13.5);
-
-  place(Txt_HelpOrvaneRules, kTextLeft, kTextTop, kTextWidth, kTextHeight);
-  Txt_HelpOrvaneRules.setMultiLine(true);
-  Txt_HelpOrvaneRules.setLocked(true);
-  Txt_HelpOrvaneRules.setFontSize(12);
-  Txt_HelpOrvaneRules.setFontBold(true);
-  Txt_HelpOrvaneRules.setBackColor(kWhite);
-
-  Label* numbers[] = {&Lbl_1, &Lbl_2, &Lbl_3, &Lbl_4, &Lbl_5, &Lbl_6};
-  for (int i = 0; i < 6; ++i) {
-    Label& n = *numbers[i];
-    place(n, 120, kFirstNumberTop + i * kRuleStep, 420, 330);
-    n.setCaption(std::to_string(i + 1) + ".");
-    n.setBackColor(kWhite);
-    n.setFontSize(12);
-    n.setFontBold(true);
-    n.setVisible(false);  // until a text of six rules stands beside them
-  }
-
-  place(Cmd_CloseOrvaneHelp, 5040, 7920, 1920, 540);
-  cyanButton(Cmd_CloseOrvaneHelp, 12);
-  Cmd_CloseOrvaneHelp.setCancel(true);
-
+  applyDesign(*this, kDesign);
   Txt_HelpOrvaneRules.onChange = [this] { Txt_HelpOrvaneRules_Change(); };
   Cmd_PrintRules.onClick = [this] { Cmd_PrintRules_Click(); };
   Cmd_CloseOrvaneHelp.onClick = [this] { Cmd_CloseOrvaneHelp_Click(); };

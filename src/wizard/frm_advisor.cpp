@@ -7,6 +7,7 @@
 #include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
+#include "ui/languages.h"
 #include "wizard/advisor_eye.h"
 #include "wizard/wizard_rules.h"
 
@@ -33,15 +34,7 @@ std::string Frm_Advisor::Translate(int Number, int StringNumber) {
     Form* form = windowNamed(station_, a.window);
     // Requesting a text never creates a window: only loaded ones change.
     if (!form || !form->isLoaded()) continue;
-    Control* c = form->find(a.control, a.index);
-    if (!c) continue;
-    if (a.fontSize) c->setFontSize(*a.fontSize);
-    c->move(a.left.value_or(c->left()), a.top.value_or(c->top()), a.width.value_or(c->width()),
-            a.height.value_or(c->height()));
-    if (a.alignment) {
-      if (c->kind() == ControlKind::Label) static_cast<Label*>(c)->setAlignment(*a.alignment);
-      if (c->kind() == ControlKind::TextBox) static_cast<TextBox*>(c)->setAlignment(*a.alignment);
-    }
+    if (Control* c = form->find(a.control, a.index)) applyLayoutAdjustment(*c, a);
   }
   return text;
 }
