@@ -21,6 +21,8 @@ options="$demo/allusers/Application Data/Specvault"
 mkdir -p "$data" "$options" "$demo/programfiles/Lensvault" "$demo/home"
 # Copy the sample station once, so the demo keeps its journal between runs.
 [ -f "$data/Total_Inventory.txt" ] || cp samples/Total_Inventory.txt "$data/" 2>/dev/null || true
+# Readings to try the readings list and practice play on (the station appends its own).
+[ -s "$data/AutoRefractorReadings.txt" ] || cp samples/AutoRefractorReadings.txt "$data/" 2>/dev/null || true
 [ -f "$options/Eyestock-Options.txt" ] || cp samples/Eyestock-Options.txt "$options/" 2>/dev/null || true
 cp "$build"/share/Lensvault/*.pdf "$demo/programfiles/Lensvault/" 2>/dev/null || true  # the help, as built
 export XDG_DOCUMENTS_DIR="$demo/documents"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "qtview/form_window.h"
 #include "qtview/qt_convert.h"
+#include "qtview/program_icon.h"
 #include "qtview/qt_platform.h"
 #include "startup/station.h"
 
@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The station decides when it ends (its windows' unload and end()).
   app.setQuitOnLastWindowClosed(false);
-  // The installed menu entry and icon (share/applications, share/icons).
+  // The installed menu entry (share/applications); the icon is built in.
   QGuiApplication::setDesktopFileName("lensvault");
-  QApplication::setWindowIcon(QIcon::fromTheme("lensvault"));
+  lv::qt::useProgramIcon();
   // Message boxes and menus in the windows' own dialog face.
   QApplication::setFont(lv::qt::toQFont(lv::FontSpec{}));
 

@@ -25,7 +25,7 @@
 #include "autorefractor/frm_auto_readings.h"
 #include "autorefractor/practice_play.h"
 #include "autorefractor/readings_log.h"
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 #include "support/headless_platform.h"
 
 namespace {
@@ -46,7 +46,7 @@ double peakMegabytes() {
 // A station with no autorefractor and the network journal off, whose data
 // folder holds a readings log of the given number of lines, written a line
 // at a time so the writing itself costs no memory.
-struct ReadingsBenchStation : lv::test::OptionsStation {
+struct ReadingsBenchStation : lv::test::TestStation {
   std::string dataFolder() const { return p.documentsDir() + "/Eyevault"; }
   double logMegabytes() const {
     return static_cast<double>(fs::file_size(dataFolder() + "/" + lv::kReadingsLogFileName)) / (1024.0 * 1024.0);

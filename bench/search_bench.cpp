@@ -13,8 +13,7 @@
 
 #include "matching/match.h"
 #include "runtime/text.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace {
 
@@ -86,29 +85,13 @@ const Tables& inventory() {
 }
 
 // A station whose main window holds the inventory and one prescription.
-struct BenchStation {
-  lv::test::HeadlessPlatform p;
-  lv::Station st{p};
-  lv::Frm_Sightbin& sb = st.Frm_Sightbin;
+struct BenchStation : lv::test::TestStation {
+  lv::Frm_Sightbin& sb = main;
 
   explicit BenchStation(const Prescription& rx) {
-    sb.EyevaultFlag = true;
-    sb.load();
-    sb.LanguageNumber = 1;
-    sb.Max_Sphere_OverageValue = "1.00";
-    sb.Max_Cylinder_OverageValue = "1.00";
-    sb.Axis_DeviationValue = "15";
-    sb.Max_CylinderValue = ".5";
-    sb.LeftToleranceMultiplier = sb.RightToleranceMultiplier = 1.0;
-    sb.MatchBothValue = true;
-    sb.FlipLeftFirst = true;
-    st.Frm_ProgramOptions.Chk_English.setValue(1);
     // Default tolerances, no dispensing rules: the pure scoring below judges
     // by the same settings.
-    for (lv::CheckBox* rule : {&st.Frm_ProgramOptions.Chk_OrvaneRule, &st.Frm_ProgramOptions.Chk_NoOverplus,
-                               &st.Frm_ProgramOptions.Chk_NoOverCylinder, &st.Frm_ProgramOptions.Chk_NoOverMinus,
-                               &st.Frm_ProgramOptions.Chk_UpTo50, &st.Frm_ProgramOptions.Chk_IncludeEither})
-      rule->setValue(0);
+    skipStartup({.plainMatching = true, .rulesOff = true});
     const Tables& t = inventory();
     for (int k = 1; k <= kPairs; ++k) {
       sb.InventoryNr[k] = t.nr[k];
@@ -129,22 +112,20 @@ struct BenchStation {
     }
     sb.InventoryCount = kPairs;
     sb.InventoryLoaded = true;
-    sb.Txt_Sphere_Left.userSetText(rx.left.sphere);
-    sb.Txt_Cylinder_Left.userSetText(rx.left.cylinder);
-    sb.Txt_Axis_Left.userSetText(rx.left.axis);
-    sb.Txt_Sphere_Right.userSetText(rx.right.sphere);
-    sb.Txt_Cylinder_Right.userSetText(rx.right.cylinder);
-    sb.Txt_Axis_Right.userSetText(rx.right.axis);
-    setCopies(rx.left, sb.LeftSphereRead, sb.LeftCylinderRead, sb.LeftSphereEqu, sb.LeftAxisRead, sb.LeftReadingPower);
-    setCopies(rx.right, sb.RightSphereRead, sb.RightCylinderRead, sb.RightSphereEqu, sb.RightAxisRead,
-              sb.RightReadingPower);
+    for (auto [eye, typed] : {std::pair<const lv::EyeView&, const Eye&>{sb.LeftEye, rx.left}, {sb.RightEye, rx.right}}) {
+      eye.sphere.userSetText(typed.sphere);
+      eye.cylinder.userSetText(typed.cylinder);
+      eye.axis.userSetText(typed.axis);
+    }
+    for (auto [eye, typed] : {std::pair<const lv::EyeView&, const Eye&>{sb.LeftEye, rx.left}, {sb.RightEye, rx.right}})
+      setCopies(typed, eye);
   }
-  static void setCopies(const Eye& e, lv::Variant& s, lv::Variant& c, double& se, std::int16_t& a, lv::Variant& net) {
-    s = lv::val(e.sphere);
-    c = lv::val(e.cylinder);
-    se = lv::val(e.sphere) + lv::val(e.cylinder) * 0.5;
-    a = lv::cint16(lv::val(e.axis)).value_or(0);
-    net = se;
+  static void setCopies(const Eye& e, const lv::EyeView& to) {
+    to.sphereRead = lv::val(e.sphere);
+    to.cylinderRead = lv::val(e.cylinder);
+    to.sphereEquValue = lv::val(e.sphere) + lv::val(e.cylinder) * 0.5;
+    to.axisRead = lv::cint16(lv::val(e.axis)).value_or(0);
+    to.readingPower = to.sphereEquValue;
   }
 };
 

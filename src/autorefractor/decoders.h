@@ -83,6 +83,16 @@ struct CanonTransmission {
 };
 Decoded decodeCanonLine(const std::string& line, const CaptureTexts& kept, CanonTransmission& transmission);
 
+// What decoding keeps from one message to the next: the Canon sends its
+// transmission as one message per line.
+struct DecoderMemory {
+  CanonTransmission canon;
+};
+
+// One model's decoder as the model table names it: the message, the boxes
+// as they stand, and what decoding keeps between messages.
+using ModelDecoder = Decoded (*)(const std::string& message, const CaptureTexts& kept, DecoderMemory& memory);
+
 // Burton Velo 20/10: "ES-R-R" / "ES-R-L" labels, the reading number after "No".
 Decoded decodeBurtonVelo2010(const std::string& message);
 // Shin Nippon 8001: "R S " / "L S " labels.

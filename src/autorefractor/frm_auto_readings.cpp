@@ -8,29 +8,38 @@
 #include "autorefractor/readings_log.h"
 #include "platform/folders.h"
 #include "runtime/colors.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/field_reader.h"
 #include "startup/station.h"
+#include "startup/string_table.h"
 
 namespace lv {
 
 namespace {
 
-constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
-constexpr const char* kListTip = "Click a line to load it into the Autorefractor Readings Fields in the Main Window.";
-constexpr double kSortBoxSize = 12;
 // The fields of one reading in the log.
 constexpr std::size_t kRecordFields = 10;
 
-FontSpec boldFont(double size, const char* name = "MS Sans Serif") {
-  FontSpec f;
-  f.name = name;
-  f.size = size;
-  f.bold = true;
-  return f;
-}
-
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
+// Tall enough that the sort box and Exit along the bottom edge show whole
+// inside the window's borders and title. The two lists share one place: the
+// sorted one shows while the sort box is checked.
+constexpr const char* kDesign = R"design(
+form Caption=#80 Move=0,0,11985,8145 BackColor=Cyan BorderStyle=3 MinButton=false MaxButton=false
+Lbl_Information Move=1200,120,9615,735 Caption=#81 BackColor=Cyan FontSize=13.5 FontBold=true Alignment=2
+                WordWrap=true
+Lbl_Right_Left Move=600,960,9495,375 Caption=#82 BackColor=Cyan FontSize=12 FontBold=true
+Lbl_Heading Move=460,1320,10575,375 Caption=#83 BackColor=Cyan FontSize=12 FontBold=true
+Lst_AutorefractorReadings Move=600,1680,11055,4905
+                          ToolTipText="Click a line to load it into the Autorefractor Readings Fields in the Main Window."
+                          FontName="Courier New" FontSize=11.25 FontBold=true
+Lst_AutorefractorReadingsSorted Move=600,1680,11055,4905
+     ToolTipText="Click a line to load it into the Autorefractor Readings Fields in the Main Window." Visible=false
+     BackColor=White FontName="Courier New" FontSize=11.25 FontBold=true Sorted=true
+Lbl_SortType Move=600,6600,11055,375 Caption=#84 BackColor=Cyan FontSize=13.5 FontBold=true Alignment=2
+Chk_SortPerson Move=720,6960,9375,615 Caption=#85 BackColor=Cyan FontSize=12 FontBold=true
+Cmd_Exit Move=10200,7080,1455,495 Caption=#86 BackColor=LightOrange FontSize=13.5 FontBold=true Style=1 Cancel=true
+)design";
 
 // The number the power columns show: at least one digit before the point and
 // two after it; a text that is not a number, or an empty one, unchanged.
@@ -94,55 +103,7 @@ Frm_AutoReadings::Frm_AutoReadings(Station& station)
     : Form(station.platform().loop(), "Frm_AutoReadings"), station_(station) {}
 
 void Frm_AutoReadings::initializeComponent() {
-  setCaption(station_.Frm_Advisor.Translate(1, 80));
-  setBackColor(kCyan);
-  setMinButton(false);
-  setMaxButton(false);
-  setBorderStyle(3);
-  // Tall enough that the sort box and Exit along the bottom edge show whole
-  // inside the window's borders and title.
-  setWidth(11985);
-  setHeight(8145);
-
-  place(Lbl_Information, 1200, 120, 9615, 735);
-  Lbl_Information.setFont(boldFont(13.5));
-  Lbl_Information.setAlignment(2);
-  Lbl_Information.setWordWrap(true);
-  Lbl_Information.setBackColor(kCyan);
-  Lbl_Information.setCaption(station_.Frm_Advisor.Translate(1, 81));
-  place(Lbl_Right_Left, 600, 960, 9495, 375);
-  Lbl_Right_Left.setFont(boldFont(12));
-  Lbl_Right_Left.setBackColor(kCyan);
-  Lbl_Right_Left.setCaption(station_.Frm_Advisor.Translate(1, 82));
-  place(Lbl_Heading, 460, 1320, 10575, 375);
-  Lbl_Heading.setFont(boldFont(12));
-  Lbl_Heading.setBackColor(kCyan);
-  Lbl_Heading.setCaption(station_.Frm_Advisor.Translate(1, 83));
-
-  for (ListBox* list : {&Lst_AutorefractorReadings, &Lst_AutorefractorReadingsSorted}) {
-    place(*list, 600, 1680, 11055, 4905);
-    list->setFont(boldFont(11.25, "Courier New"));
-    list->setToolTipText(kListTip);
-  }
-  Lst_AutorefractorReadingsSorted.setSorted(true);
-  Lst_AutorefractorReadingsSorted.setBackColor(kWhite);
-  Lst_AutorefractorReadingsSorted.setVisible(false);
-
-  place(Lbl_SortType, 600, 6600, 11055, 375);
-  Lbl_SortType.setFont(boldFont(13.5));
-  Lbl_SortType.setAlignment(2);
-  Lbl_SortType.setBackColor(kCyan);
-  Lbl_SortType.setCaption(station_.Frm_Advisor.Translate(1, 84));
-  place(Chk_SortPerson, 720, 6960, 9375, 615);
-  Chk_SortPerson.setFont(boldFont(kSortBoxSize));
-  Chk_SortPerson.setBackColor(kCyan);
-  Chk_SortPerson.setCaption(station_.Frm_Advisor.Translate(1, 85));
-  place(Cmd_Exit, 10200, 7080, 1455, 495);
-  Cmd_Exit.setStyle(1);
-  Cmd_Exit.setBackColor(kLightOrange);
-  Cmd_Exit.setFont(boldFont(13.5));
-  Cmd_Exit.setCaption(station_.Frm_Advisor.Translate(1, 86));
-  Cmd_Exit.setCancel(true);
+  applyDesign(*this, kDesign, designText);
 
   onActivate = [this] { Form_Activate(); };
   Chk_SortPerson.onClick = [this] { Chk_SortPerson_Click(); };

@@ -4,6 +4,7 @@
 #include "autorefractor/frm_autorefractor.h"
 
 #include "runtime/colors.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
@@ -11,9 +12,6 @@ namespace lv {
 
 namespace {
 
-constexpr Color kLightOrange = 0x0080C0FF;  // red 255, green 192, blue 128
-constexpr const char* kUp = "\u25B2";
-constexpr const char* kDown = "\u25BC";
 // The accepted caption of the status label: 21 blanks, then OK.
 constexpr const char* kAcceptedCaption = "                     OK";
 constexpr const char* kRejectedCaption = "ENTRY ERROR! HIDE && RETRY.";
@@ -24,19 +22,83 @@ constexpr int kDesignHeight = 7905;
 constexpr int kHiddenHeight = 7620;
 constexpr int kTrainingHeight = 8475;
 
-FontSpec boldFont(double size, bool underline = false) {
-  FontSpec f;
-  f.name = "MS Sans Serif";
-  f.size = size;
-  f.bold = true;
-  f.underline = underline;
-  return f;
-}
-
-void place(Control& c, Control& frame, int left, int top, int width, int height) {
-  c.setContainer(frame);
-  c.move(left, top, width, height);
-}
+// Two eye frames with their readings, confidence values and clear buttons;
+// between them the status of the last message, the reading number and CLEAR
+// ALL; the search options along the bottom; the description along the bottom
+// edge, as wide as the window shows with the same margin on either side. The
+// window's height and the status label's caption and layout are set by the
+// code that changes them at run time.
+constexpr const char* kDesign = R"design(
+form Caption="Autorefractor Data Captured." Width=12195 BackColor=Cyan BorderStyle=1 ControlBox=false MinButton=false
+     MaxButton=false
+Frm_LettEyeAuto(0) Move=1320,480,3495,4575 Caption="Left Eye"
+                   ToolTipText="Enter left eye data into thiis frame.  Also appears in main form." BackColor=Cyan
+                   FontSize=18 FontBold=true
+Frm_RightEyeAuto(1) Move=7440,480,3495,4575 Caption="Right Eye"
+                    ToolTipText="Enter right  eye data into thiis frame.  Also appears in main form." BackColor=Cyan
+                    FontSize=18 FontBold=true
+Txt_AutoSphere(0) in=Frm_LettEyeAuto(0) Move=1800,480,1455,555 Text="00.00" FontSize=18 FontBold=true Alignment=2
+Txt_AutoSphere(1) in=Frm_RightEyeAuto(1) Move=1800,480,1455,555 Text="00.00" FontSize=18 FontBold=true Alignment=2
+Txt_AutoCylinder(0) in=Frm_LettEyeAuto(0) Move=1800,1200,1455,555 FontSize=18 FontBold=true Alignment=2
+Txt_AutoCylinder(1) in=Frm_RightEyeAuto(1) Move=1800,1200,1455,555 FontSize=18 FontBold=true Alignment=2
+Txt_AutoAxis(0) in=Frm_LettEyeAuto(0) Move=1800,1920,1455,555 FontSize=18 FontBold=true Alignment=2
+Txt_AutoAxis(1) in=Frm_RightEyeAuto(1) Move=1800,1920,1455,555 FontSize=18 FontBold=true Alignment=2
+Lbl_AutoSphere(0) in=Frm_LettEyeAuto(0) Move=120,570,1620,375 Caption="Sphere:" BackColor=Cyan FontSize=13.5
+                  FontBold=true Alignment=1
+Lbl_AutoSphere(1) in=Frm_RightEyeAuto(1) Move=120,570,1620,375 Caption="Sphere:" BackColor=Cyan FontSize=13.5
+                  FontBold=true Alignment=1
+Lbl_AutoCylinder(0) in=Frm_LettEyeAuto(0) Move=120,1290,1620,375 Caption="Cylinder:" BackColor=Cyan FontSize=13.5
+                    FontBold=true Alignment=1
+Lbl_AutoCylinder(1) in=Frm_RightEyeAuto(1) Move=120,1290,1620,375 Caption="Cylinder:" BackColor=Cyan FontSize=13.5
+                    FontBold=true Alignment=1
+Lbl_AutoAxis(0) in=Frm_LettEyeAuto(0) Move=120,2010,1620,375 Caption="Axis:" BackColor=Cyan FontSize=13.5
+                FontBold=true Alignment=1
+Lbl_AutoAxis(1) in=Frm_RightEyeAuto(1) Move=120,2010,1620,375 Caption="Axis:" BackColor=Cyan FontSize=13.5
+                FontBold=true Alignment=1
+Txt_LeftConfidenceValue in=Frm_LettEyeAuto(0) Move=1800,2640,1270,555 Text="10"
+                        ToolTipText="Look into autorefractor Viewfinder  for the left eye and correct thiis if necessary."
+                        ForeColor=Red FontSize=18 FontBold=true Alignment=2
+Txt_RightConfidenceValue in=Frm_RightEyeAuto(1) Move=1800,2640,1270,555 Text="10"
+                         ToolTipText="Look into autorefractor Viewfinder for the right eye and correct thiis if necessary."
+                         ForeColor=Red FontSize=18 FontBold=true Alignment=2
+Lbl_LeftConfidenceValue in=Frm_LettEyeAuto(0) Move=120,2520,1620,735 Caption="Confidence          value:"
+                        BackColor=Cyan FontSize=9.75 FontBold=true Alignment=1 WordWrap=true
+Lbl_RightConfidenceValue in=Frm_RightEyeAuto(1) Move=120,2520,1620,735 Caption="Confidence          value:"
+                         BackColor=Cyan FontSize=9.75 FontBold=true Alignment=1 WordWrap=true
+Cmd_LeftConfidenceUP in=Frm_LettEyeAuto(0) Move=3080,2640,300,278 Caption="▲" TabStop=false FontSize=6.75
+Cmd_LeftConfidenceDOWN in=Frm_LettEyeAuto(0) Move=3080,2918,300,277 Caption="▼" TabStop=false FontSize=6.75
+Cmd_RightConfidenceUP in=Frm_RightEyeAuto(1) Move=3080,2640,300,278 Caption="▲" TabStop=false FontSize=6.75
+Cmd_RightConfidenceDOWN in=Frm_RightEyeAuto(1) Move=3080,2918,300,277 Caption="▼" TabStop=false FontSize=6.75
+Cmd_AutoClearLeft in=Frm_LettEyeAuto(0) Move=300,3600,2895,855 Caption="CLEAR LEFT"
+                  ToolTipText="Click to clear the Left Lens Data" FontSize=13.5 FontBold=true
+Cmd_AutoClearRight in=Frm_RightEyeAuto(1) Move=300,3600,2895,855 Caption="CLEAR RIGHT"
+                   ToolTipText="Click to clear the Right Lens Data" FontSize=13.5 FontBold=true
+Frm_AutoPerson Move=5000,2880,2295,1335 Caption="Reading Number" BackColor=Cyan FontSize=12 FontBold=true
+Txt_AutoReading in=Frm_AutoPerson Move=240,420,1815,735 Text="1" ToolTipText="Locked Field" BackColor=LightGrey
+                FontSize=24 FontBold=true Locked=true Alignment=2
+Cmd_AutoClearAll Move=5000,4320,2295,735 Caption="CLEAR ALL"
+                 ToolTipText="Click to clear both left and right values from this and the main form." FontSize=13.5
+                 FontBold=true
+frm_AutoSearchOptions Move=840,5040,10575,1935 Caption="Search Options" BackColor=Cyan FontSize=13.5 FontBold=true
+Frm_Notice in=frm_AutoSearchOptions Move=120,360,4455,1455 Caption=" NOTICE" BackColor=Cyan ForeColor=Red FontSize=24
+           FontBold=true
+Lbl_VerifyLeftRightConfidenceValues in=Frm_Notice Move=120,540,4215,855
+     Caption="Verify the above left && right \"Confidence Values\" BEFORE search." BackColor=Cyan FontSize=9.75
+     FontBold=true WordWrap=true
+Cmd_AutoSearch in=frm_AutoSearchOptions Move=4785,480,2295,975 Caption="Search"
+               ToolTipText="Click to search for glasses using main form." FontSize=24 FontBold=true
+Cmd_HideAutorefractorDataCaptureForm in=frm_AutoSearchOptions Move=7200,480,3015,975 Caption="HIDE" FontSize=24
+     FontBold=true Cancel=true
+Chk_AutoEnableAutoSearch in=frm_AutoSearchOptions Move=4800,1560,5415,300 Caption="Enable Automatic Search"
+                         ToolTipText="Click to cause the search to automatically occur 3 seconds after autorefractor acquisition."
+                         BackColor=Cyan FontSize=9.75 FontBold=true
+Lbl_AutoIncoming Move=4560,120,3135,375 Caption="   Incoming Data...." Visible=false BackColor=LightOrange FontSize=12
+                 FontBold=true
+Lbl_ErrorStatus Move=5040,915,2295,1815 Visible=false BackColor=Cyan FontSize=18 FontBold=true
+Lbl_Describe Move=120,7320,11835,615 Caption="Form appears when transmitting from autorefractor to P.C."
+             BackColor=Yellow FontSize=18 FontBold=true FontUnderline=true Alignment=2 BorderStyle=1
+Tmr_CountDataFlow Interval=200
+)design";
 
 }  // namespace
 
@@ -49,7 +111,10 @@ Frm_Autorefractor::~Frm_Autorefractor() {
 }
 
 void Frm_Autorefractor::initializeComponent() {
-  designLayout();
+  applyDesign(*this, kDesign);
+  Lbl_ErrorStatus.setCaption(kAcceptedCaption);
+  okLayout();
+  setWindowHeight(kDesignHeight);
 
   MSComm1.onComm = [this] { MSComm1_OnComm(); };
   Tmr_CountDataFlow.onTimer = [this] { Tmr_CountDataFlow_Timer(); };
@@ -69,180 +134,6 @@ void Frm_Autorefractor::initializeComponent() {
   for (int i = 0; i <= 1; ++i) Txt_AutoSphere(i).onDblClick = [this, i] { Txt_AutoSphere_DblClick(i); };
   Txt_AutoReading.onChange = [this] { Txt_AutoReading_Change(); };
   wireConfidence();
-}
-
-void Frm_Autorefractor::designLayout() {
-  setCaption("Autorefractor Data Captured.");
-  setBackColor(kCyan);
-  setControlBox(false);
-  setMinButton(false);
-  setMaxButton(false);
-  setBorderStyle(1);
-  setWidth(12195);
-
-  // The two eye frames, each with its sphere, cylinder and axis, its
-  // confidence value and its clear button.
-  struct Eye {
-    Frame& frame;
-    const char* caption;
-    const char* tip;
-    int left;
-    TextBox& confidence;
-    Label& confidenceLabel;
-    CommandButton& up;
-    CommandButton& down;
-    CommandButton& clear;
-    const char* clearCaption;
-    const char* clearTip;
-    const char* confidenceTip;
-  };
-  const Eye eyes[2] = {
-      {Frm_LettEyeAuto(0), "Left Eye", "Enter left eye data into thiis frame.  Also appears in main form.", 1320,
-       Txt_LeftConfidenceValue, Lbl_LeftConfidenceValue, Cmd_LeftConfidenceUP, Cmd_LeftConfidenceDOWN,
-       Cmd_AutoClearLeft, "CLEAR LEFT", "Click to clear the Left Lens Data",
-       "Look into autorefractor Viewfinder  for the left eye and correct thiis if necessary."},
-      {Frm_RightEyeAuto(1), "Right Eye", "Enter right  eye data into thiis frame.  Also appears in main form.", 7440,
-       Txt_RightConfidenceValue, Lbl_RightConfidenceValue, Cmd_RightConfidenceUP, Cmd_RightConfidenceDOWN,
-       Cmd_AutoClearRight, "CLEAR RIGHT", "Click to clear the Right Lens Data",
-       "Look into autorefractor Viewfinder for the right eye and correct thiis if necessary."},
-  };
-  for (int i = 0; i <= 1; ++i) {
-    const Eye& e = eyes[i];
-    e.frame.move(e.left, 480, 3495, 4575);
-    e.frame.setCaption(e.caption);
-    e.frame.setFont(boldFont(18));
-    e.frame.setBackColor(kCyan);
-    e.frame.setToolTipText(e.tip);
-
-    struct Row {
-      TextBox& box;
-      Label& label;
-      const char* caption;
-      const char* text;
-      int top;
-    };
-    const Row rows[3] = {{Txt_AutoSphere(i), Lbl_AutoSphere(i), "Sphere:", "00.00", 480},
-                         {Txt_AutoCylinder(i), Lbl_AutoCylinder(i), "Cylinder:", "", 1200},
-                         {Txt_AutoAxis(i), Lbl_AutoAxis(i), "Axis:", "", 1920}};
-    for (const Row& r : rows) {
-      place(r.box, e.frame, 1800, r.top, 1455, 555);
-      r.box.setFont(boldFont(18));
-      r.box.setAlignment(2);
-      r.box.setText(r.text);
-      place(r.label, e.frame, 120, r.top + 90, 1620, 375);
-      r.label.setCaption(r.caption);
-      r.label.setFont(boldFont(13.5));
-      r.label.setBackColor(kCyan);
-      r.label.setAlignment(1);
-    }
-
-    place(e.confidence, e.frame, 1800, 2640, 1270, 555);
-    e.confidence.setFont(boldFont(18));
-    e.confidence.setForeColor(kRed);
-    e.confidence.setAlignment(2);
-    e.confidence.setText("10");
-    e.confidence.setToolTipText(e.confidenceTip);
-    place(e.confidenceLabel, e.frame, 120, 2520, 1620, 735);
-    e.confidenceLabel.setCaption("Confidence          value:");
-    e.confidenceLabel.setFont(boldFont(9.75));
-    e.confidenceLabel.setBackColor(kCyan);
-    e.confidenceLabel.setWordWrap(true);
-    e.confidenceLabel.setAlignment(1);
-    // The arrows share the height of the value box, one above the other.
-    place(e.up, e.frame, 3080, 2640, 300, 278);
-    place(e.down, e.frame, 3080, 2918, 300, 277);
-    for (CommandButton* b : {&e.up, &e.down}) {
-      b->setFontSize(6.75);
-      b->setTabStop(false);
-    }
-    e.up.setCaption(kUp);
-    e.down.setCaption(kDown);
-
-    place(e.clear, e.frame, 300, 3600, 2895, 855);
-    e.clear.setCaption(e.clearCaption);
-    e.clear.setFont(boldFont(13.5));
-    e.clear.setToolTipText(e.clearTip);
-  }
-
-  // Between the eye frames: the status of the last message, the reading
-  // number and CLEAR ALL.
-  Lbl_AutoIncoming.move(4560, 120, 3135, 375);
-  Lbl_AutoIncoming.setCaption("   Incoming Data....");
-  Lbl_AutoIncoming.setFont(boldFont(12));
-  Lbl_AutoIncoming.setBackColor(kLightOrange);
-  Lbl_AutoIncoming.setVisible(false);
-
-  Lbl_ErrorStatus.move(5040, 915, 2295, 1815);
-  Lbl_ErrorStatus.setCaption(kAcceptedCaption);
-  Lbl_ErrorStatus.setFont(boldFont(18));
-  okLayout();
-  Lbl_ErrorStatus.setBackColor(kCyan);
-  Lbl_ErrorStatus.setVisible(false);
-
-  Frm_AutoPerson.move(5000, 2880, 2295, 1335);
-  Frm_AutoPerson.setCaption("Reading Number");
-  Frm_AutoPerson.setFont(boldFont(12));
-  Frm_AutoPerson.setBackColor(kCyan);
-  place(Txt_AutoReading, Frm_AutoPerson, 240, 420, 1815, 735);
-  Txt_AutoReading.setFont(boldFont(24));
-  Txt_AutoReading.setAlignment(2);
-  Txt_AutoReading.setLocked(true);
-  Txt_AutoReading.setBackColor(kLightGrey);
-  Txt_AutoReading.setToolTipText("Locked Field");
-  Txt_AutoReading.setText("1");
-
-  Cmd_AutoClearAll.move(5000, 4320, 2295, 735);
-  Cmd_AutoClearAll.setCaption("CLEAR ALL");
-  Cmd_AutoClearAll.setFont(boldFont(13.5));
-  Cmd_AutoClearAll.setToolTipText("Click to clear both left and right values from this and the main form.");
-
-  // Search options along the bottom.
-  frm_AutoSearchOptions.move(840, 5040, 10575, 1935);
-  frm_AutoSearchOptions.setCaption("Search Options");
-  frm_AutoSearchOptions.setFont(boldFont(13.5));
-  frm_AutoSearchOptions.setBackColor(kCyan);
-
-  place(Frm_Notice, frm_AutoSearchOptions, 120, 360, 4455, 1455);
-  Frm_Notice.setCaption(" NOTICE");
-  Frm_Notice.setFont(boldFont(24));
-  Frm_Notice.setForeColor(kRed);
-  Frm_Notice.setBackColor(kCyan);
-  // Three lines in either language fit under the large caption.
-  place(Lbl_VerifyLeftRightConfidenceValues, Frm_Notice, 120, 540, 4215, 855);
-  Lbl_VerifyLeftRightConfidenceValues.setCaption(
-      "Verify the above left && right \"Confidence Values\" BEFORE search.");
-  Lbl_VerifyLeftRightConfidenceValues.setFont(boldFont(9.75));
-  Lbl_VerifyLeftRightConfidenceValues.setWordWrap(true);
-  Lbl_VerifyLeftRightConfidenceValues.setBackColor(kCyan);
-
-  place(Cmd_AutoSearch, frm_AutoSearchOptions, 4785, 480, 2295, 975);
-  Cmd_AutoSearch.setCaption("Search");
-  Cmd_AutoSearch.setFont(boldFont(24));
-  Cmd_AutoSearch.setToolTipText("Click to search for glasses using main form.");
-
-  place(Cmd_HideAutorefractorDataCaptureForm, frm_AutoSearchOptions, 7200, 480, 3015, 975);
-  Cmd_HideAutorefractorDataCaptureForm.setCaption("HIDE");
-  Cmd_HideAutorefractorDataCaptureForm.setFont(boldFont(24));
-
-  place(Chk_AutoEnableAutoSearch, frm_AutoSearchOptions, 4800, 1560, 5415, 300);
-  Chk_AutoEnableAutoSearch.setCaption("Enable Automatic Search");
-  Chk_AutoEnableAutoSearch.setFont(boldFont(9.75));
-  Chk_AutoEnableAutoSearch.setBackColor(kCyan);
-  Chk_AutoEnableAutoSearch.setToolTipText(
-      "Click to cause the search to automatically occur 3 seconds after autorefractor acquisition.");
-
-  // As wide as the window shows, with the same margin on either side.
-  Lbl_Describe.move(120, 7320, scaleWidth() - 240, 615);
-  Lbl_Describe.setCaption("Form appears when transmitting from autorefractor to P.C.");
-  Lbl_Describe.setFont(boldFont(18, true));
-  Lbl_Describe.setBackColor(kYellow);
-  Lbl_Describe.setBorderStyle(1);
-  Lbl_Describe.setAlignment(2);
-
-  Tmr_CountDataFlow.setInterval(200);
-  Tmr_CountDataFlow.setEnabled(true);
-  Tmr_Delay.setInterval(0);
-  setWindowHeight(kDesignHeight);
 }
 
 // The description along the bottom edge shows whole or not at all: at a
@@ -318,12 +209,13 @@ void Frm_Autorefractor::Clear_Eye(int Index) {
   // Both eyes go back into the main window, so clearing one eye also
   // restores the other eye's captured values there.
   Frm_Sightbin& main = station_.Frm_Sightbin;
-  main.Txt_Sphere_Left.setText(Txt_AutoSphere(0).text());
-  main.Txt_Cylinder_Left.setText(Txt_AutoCylinder(0).text());
-  main.Txt_Axis_Left.setText(Txt_AutoAxis(0).text());
-  main.Txt_Sphere_Right.setText(Txt_AutoSphere(1).text());
-  main.Txt_Cylinder_Right.setText(Txt_AutoCylinder(1).text());
-  main.Txt_Axis_Right.setText(Txt_AutoAxis(1).text());
+  for (int i = 0; i <= 1; ++i) {
+    const EyeBoxes from = eye(i);
+    const EyeView& to = main.eye(i);
+    to.sphere.setText(from.sphere.text());
+    to.cylinder.setText(from.cylinder.text());
+    to.axis.setText(from.axis.text());
+  }
   main.Txt_ReadingNr.setText(Txt_AutoReading.text());
 }
 

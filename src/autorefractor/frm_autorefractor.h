@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "autorefractor/message_decoding.h"
+#include "autorefractor/decoders.h"
 #include "platform/serial_port.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -62,6 +62,20 @@ class Frm_Autorefractor : public Form {
   CommandButton Cmd_LeftConfidenceDOWN{*this, "Cmd_LeftConfidenceDOWN"};
   CommandButton Cmd_RightConfidenceUP{*this, "Cmd_RightConfidenceUP"};
   CommandButton Cmd_RightConfidenceDOWN{*this, "Cmd_RightConfidenceDOWN"};
+  // One eye's reading boxes by role, as the main window's eye view names
+  // them: 0 the left eye, 1 the right eye.
+  struct EyeBoxes {
+    TextBox& sphere;
+    TextBox& cylinder;
+    TextBox& axis;
+    TextBox& confidence;
+  };
+  EyeBoxes eye(int index) {
+    return {.sphere = Txt_AutoSphere(index),
+            .cylinder = Txt_AutoCylinder(index),
+            .axis = Txt_AutoAxis(index),
+            .confidence = index == 0 ? Txt_LeftConfidenceValue : Txt_RightConfidenceValue};
+  }
   CommandButton Cmd_AutoClearLeft{*this, "Cmd_AutoClearLeft"};
   CommandButton Cmd_AutoClearRight{*this, "Cmd_AutoClearRight"};
   Frame Frm_AutoPerson{*this, "Frm_AutoPerson"};
@@ -106,7 +120,6 @@ class Frm_Autorefractor : public Form {
   void initializeComponent() override;
 
  private:
-  void designLayout();
   void okLayout();
   // Wires the confidence boxes (frm_autorefractor_confidence.cpp).
   void wireConfidence();
@@ -119,7 +132,7 @@ class Frm_Autorefractor : public Form {
   // Removes a processed message from the front of the buffer.
   void dropProcessed(std::size_t processed);
   Station& station_;
-  // What the decoders keep between messages (autorefractor/model_messages.cpp).
+  // What the decoders keep between messages (autorefractor/model_table.cpp).
   DecoderMemory decoderMemory_;
 };
 

@@ -1,9 +1,13 @@
 #pragma once
-// The autorefractor models the station can talk to: per model its keyword in
-// the options file, the serial line settings, what the main window's
-// reading-number controls do, and how the options window offers it.
+// The autorefractor models the station can talk to, the only list of them:
+// per model its keyword in the options file, the serial line settings, the
+// quiet period that ends a message, its decoder, its pick-list header, what
+// the main window's reading-number controls do, and how the options window
+// offers it.
 #include <string>
 #include <vector>
+
+#include "autorefractor/decoders.h"
 
 namespace lv {
 
@@ -33,10 +37,18 @@ struct AutorefractorModel {
   // Ticks of the capture window's 200 ms data-flow timer without a new
   // character after which a message counts as complete.
   int quietTicks = 0;
+  // Turns one complete message into the capture boxes' texts; null for the
+  // "None" choice, whose boxes are checked as they stand.
+  ModelDecoder decode = nullptr;
+  // The model's name in the pick list's heading ("" prints hyphens only).
+  std::string pickListHeader;
 };
 
 // The keyword of the "no autorefractor" choice.
 inline const std::string kNoAutorefractor = "NONE";
+// The one model with a device exchange of its own (an initialisation string,
+// messages ended by EOT).
+inline const std::string kHandyRef = "MARCONIDEK HANDYREF";
 
 // Every model, in the order the start-up compares keywords; the last entry is
 // the "None" choice.
@@ -52,5 +64,13 @@ int quietPeriodTicks(const std::string& keyword);
 
 // The model offered by the option button of that name; nullptr when none.
 const AutorefractorModel* findAutorefractorModelByOption(const std::string& optionName);
+
+// Decodes a complete message by the decoder of the model with this keyword.
+// The message is the capture window's buffer: 8-bit text, one received byte
+// a character, at most kMaxReceiveBuffer bytes long. The boxes are passed as
+// 8-bit text too; the window shows them as Windows-1252. A keyword without a
+// decoder ("NONE") leaves the boxes to be checked as they stand.
+Decoded decodeModelMessage(const std::string& keyword, const std::string& message, const CaptureTexts& before,
+                           DecoderMemory& memory);
 
 }  // namespace lv

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "autorefractor/frm_autorefractor.h"
-#include "autorefractor/message_decoding.h"
 #include "autorefractor/model_table.h"
 #include "platform/files.h"
 #include "runtime/cp1252.h"
@@ -19,22 +18,7 @@ namespace lv {
 
 namespace {
 
-constexpr const char* kHandyRef = "MARCONIDEK HANDYREF";
 constexpr char kEot = 4;
-
-// Every keyword a message is processed for, in the order they are compared;
-// each but "NONE" has its decoder (model_messages.cpp).
-constexpr std::array<const char*, 13> kDispatchOrder = {
-    "NIKON RETINOMAX3",     "NIKON RETINOMAX2",     "NIKON RETINOMAX",     "BURTON VELO 20-10",
-    "SHIN NIPPON 8001",     "REICHERT RK600",       "HUMPHREY 597",        "WELCHALLYN SURESIGHT",
-    "MARCONIDEK ARK-20/30", "MARCONIDEK HANDYREF",  "TOPCON KR-3000-7000", "CANON RK-2",
-    "NONE"};
-
-bool dispatched(const std::string& keyword) {
-  for (const char* k : kDispatchOrder)
-    if (keyword == k) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -126,7 +110,7 @@ void Frm_Autorefractor::AutoProcessBuffer() {
   // received meanwhile stay for the next looks.
   const std::size_t processed = buffer.size();
   const std::string keyword = main.AutoRefractorType;
-  if (!dispatched(keyword)) {
+  if (!findAutorefractorModel(keyword)) {
     // Only an options file written with a model this program does not know
     // gets here; nothing sensible can be done with its messages.
     Frm_Advisor& tr = station_.Frm_Advisor;
@@ -141,26 +125,28 @@ void Frm_Autorefractor::AutoProcessBuffer() {
     if (keyword == kHandyRef) MSComm1.setPortOpen(true);
     // The decoders read and write 8-bit text, as the device sent it; the
     // boxes show it as Windows-1252.
-    CaptureBoxes before;
+    CaptureTexts before;
     for (int i = 0; i <= 1; ++i) {
-      before.sphere[i] = utf8ToCp1252(Txt_AutoSphere(i).text());
-      before.cylinder[i] = utf8ToCp1252(Txt_AutoCylinder(i).text());
-      before.axis[i] = utf8ToCp1252(Txt_AutoAxis(i).text());
+      const EyeBoxes boxes = eye(i);
+      before.eye[i] = {utf8ToCp1252(boxes.sphere.text()), utf8ToCp1252(boxes.cylinder.text()),
+                       utf8ToCp1252(boxes.axis.text())};
     }
-    const DecodedMessage decoded = decodeModelMessage(keyword, buffer, before, decoderMemory_);
+    const Decoded decoded = decodeModelMessage(keyword, buffer, before, decoderMemory_);
     for (int i = 0; i <= 1; ++i) {
-      Txt_AutoSphere(i).setText(cp1252ToUtf8(decoded.boxes.sphere[i]));
-      Txt_AutoCylinder(i).setText(cp1252ToUtf8(decoded.boxes.cylinder[i]));
-      Txt_AutoAxis(i).setText(cp1252ToUtf8(decoded.boxes.axis[i]));
+      const EyeBoxes boxes = eye(i);
+      const EyeTexts& texts = decoded.boxes.eye[i];
+      boxes.sphere.setText(cp1252ToUtf8(texts.sphere));
+      boxes.cylinder.setText(cp1252ToUtf8(texts.cylinder));
+      boxes.axis.setText(cp1252ToUtf8(texts.axis));
     }
-    if (decoded.readingNumber) {
-      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNumber));
+    if (decoded.readingNr) {
+      Txt_AutoReading.setText(cp1252ToUtf8(*decoded.readingNr));
       main.Txt_ReadingNr.setText(Txt_AutoReading.text());
     }
-    if (decoded.outcome != DecodedMessage::Outcome::Reading) {
+    if (decoded.outcome != Decoded::Outcome::Reading) {
       // A reply the device waits for before it goes on, or a message without
       // a reading: it ends here, and the last reading is not handed over again.
-      if (decoded.outcome == DecodedMessage::Outcome::Reply) MSComm1.output(decoded.reply);
+      if (decoded.outcome == Decoded::Outcome::Reply) MSComm1.output(decoded.reply);
       dropProcessed(processed);
       return;
     }
@@ -182,23 +168,9 @@ void Frm_Autorefractor::AutoProcessBuffer() {
 
   if (!EntryError) {
     // Each eye in turn, left first, into the entry panel.
-    struct Eye {
-      void (Frm_Sightbin::*resetCutBack)();
-      TextBox &sphere, &cylinder, &axis, &confidence;
-      void (Frm_Sightbin::*sphereChange)();
-      void (Frm_Sightbin::*cylinderChange)();
-      void (Frm_Sightbin::*axisChange)();
-    };
-    const Eye eyes[2] = {
-        {&Frm_Sightbin::Cmd_LeftResetCutBack_Click, main.Txt_Sphere_Left, main.Txt_Cylinder_Left, main.Txt_Axis_Left,
-         main.Txt_LeftConfidenceValue, &Frm_Sightbin::Txt_Sphere_Left_Change, &Frm_Sightbin::Txt_Cylinder_Left_Change,
-         &Frm_Sightbin::Txt_axis_left_Change},
-        {&Frm_Sightbin::Cmd_RightResetCutBack_Click, main.Txt_Sphere_Right, main.Txt_Cylinder_Right,
-         main.Txt_Axis_Right, main.Txt_RightConfidenceValue, &Frm_Sightbin::Txt_Sphere_Right_Change,
-         &Frm_Sightbin::Txt_Cylinder_Right_Change, &Frm_Sightbin::Txt_Axis_Right_Change}};
     for (int i = 0; i <= 1; ++i) {
-      const Eye& e = eyes[i];
-      (main.*e.resetCutBack)();
+      const EyeView& e = main.eye(i);
+      (main.*e.resetCutBackClick)();
       e.sphere.setText(Txt_AutoSphere(i).text());
       e.cylinder.setText(Txt_AutoCylinder(i).text());
       // The axis 180 is the same meridian as 0, which the entry panel uses.

@@ -1,6 +1,7 @@
 // The lens and frame count window.
 #include "inventory/frm_lens_frames.h"
 
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
@@ -9,8 +10,73 @@ namespace lv {
 namespace {
 constexpr int kLabelColWidth = 660;
 constexpr int kDataColWidth = 570;
-constexpr int kFrameWidth = 8595;
-constexpr int kRightLeft = 120 + kFrameWidth + 120;
+
+// Three grids of lens counts, each in its frame (the +16 to -16 grid below the
+// adult one), and beside the last one the adult and child frame counts. Escape
+// hides the window, the counts kept.
+constexpr const char* kDesign = R"design(
+form Caption="Lens and Frame Inventory" Move=0,0,17670,10320 BorderStyle=3 ControlBox=false
+Frm_LensGrid(0) Move=120,120,8595,4740 Caption="Adult (46mm)" FontBold=true
+Frm_LensGrid(1) Move=8835,120,8595,4740 Caption="Child (42mm)" FontBold=true
+Frm_LensGrid(2) Move=120,4980,8595,4740 Caption="Adult (46mm)" FontBold=true
+Lbl_LensPower(0) in=Frm_LensGrid(0) Move=120,270,4000,240 Caption="+6 to -6 Power"
+Lbl_LensPower(1) in=Frm_LensGrid(1) Move=120,270,4000,240 Caption="+6 to -6 Power"
+Lbl_LensPower(2) in=Frm_LensGrid(2) Move=120,270,4000,240 Caption="+16 to -16 Power"
+MSF_LensInventory(0) in=Frm_LensGrid(0) Move=120,540,8355,3630
+MSF_LensInventory(1) in=Frm_LensGrid(1) Move=120,540,8355,3630
+MSF_LensInventory(2) in=Frm_LensGrid(2) Move=120,540,8355,3630
+Txt_LensOverlay(0) in=Frm_LensGrid(0) Visible=false BackColor=LightYellow Alignment=2
+Txt_LensOverlay(1) in=Frm_LensGrid(1) Visible=false BackColor=LightYellow Alignment=2
+Txt_LensOverlay(2) in=Frm_LensGrid(2) Visible=false BackColor=LightYellow Alignment=2
+Lbl_LensTotal(0) in=Frm_LensGrid(0) Move=120,4290,600,255 Caption="Total"
+Lbl_LensTotal(1) in=Frm_LensGrid(1) Move=120,4290,600,255 Caption="Total"
+Lbl_LensTotal(2) in=Frm_LensGrid(2) Move=120,4290,600,255 Caption="Total"
+Txt_LensTotal(0) in=Frm_LensGrid(0) Move=780,4245,780,315 Text="000" TabStop=false BackColor=LightGrey FontBold=true
+                 Locked=true Alignment=2
+Txt_LensTotal(1) in=Frm_LensGrid(1) Move=780,4245,780,315 Text="000" TabStop=false BackColor=LightGrey FontBold=true
+                 Locked=true Alignment=2
+Txt_LensTotal(2) in=Frm_LensGrid(2) Move=780,4245,780,315 Text="000" TabStop=false BackColor=LightGrey FontBold=true
+                 Locked=true Alignment=2
+Cmd_LensLock(0) in=Frm_LensGrid(0) Move=3915,4215,1380,375 Caption="Lock Cells"
+Cmd_LensLock(1) in=Frm_LensGrid(1) Move=3915,4215,1380,375 Caption="Lock Cells"
+Cmd_LensLock(2) in=Frm_LensGrid(2) Move=3915,4215,1380,375 Caption="Lock Cells"
+Cmd_LensUnlock(0) in=Frm_LensGrid(0) Move=5415,4215,1380,375 Caption="Unlock Cells"
+Cmd_LensUnlock(1) in=Frm_LensGrid(1) Move=5415,4215,1380,375 Caption="Unlock Cells"
+Cmd_LensUnlock(2) in=Frm_LensGrid(2) Move=5415,4215,1380,375 Caption="Unlock Cells"
+Cmd_SaveLensChanges(0) in=Frm_LensGrid(0) Move=6915,4215,1380,375 Caption="Save Cells"
+Cmd_SaveLensChanges(1) in=Frm_LensGrid(1) Move=6915,4215,1380,375 Caption="Save Cells"
+Cmd_SaveLensChanges(2) in=Frm_LensGrid(2) Move=6915,4215,1380,375 Caption="Save Cells"
+Frm_FramesAdult Move=8835,4980,8595,1140 Caption="Adult Frames" FontBold=true
+Frm_FramesChild Move=8835,6240,8595,1140 Caption="Child Frames" FontBold=true
+Lbl_FrameAdultSize(0) in=Frm_FramesAdult Move=240,300,1080,255 Caption="65 mm" Alignment=2
+Lbl_FrameAdultSize(1) in=Frm_FramesAdult Move=1560,300,1080,255 Caption="67 mm" Alignment=2
+Lbl_FrameAdultSize(2) in=Frm_FramesAdult Move=2880,300,1080,255 Caption="70 mm" Alignment=2
+Lbl_FrameAdultSize(3) in=Frm_FramesAdult Move=4200,300,1080,255 Caption="Total" Alignment=2
+Lbl_FrameChildSize(0) in=Frm_FramesChild Move=240,300,1080,255 Caption="57 mm" Alignment=2
+Lbl_FrameChildSize(1) in=Frm_FramesChild Move=1560,300,1080,255 Caption="61 mm" Alignment=2
+Lbl_FrameChildSize(2) in=Frm_FramesChild Move=2880,300,1080,255 Caption="65 mm" Alignment=2
+Lbl_FrameChildSize(3) in=Frm_FramesChild Move=4200,300,1080,255 Caption="Total" Alignment=2
+Txt_FrameAdult65 in=Frm_FramesAdult Move=240,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameAdult67 in=Frm_FramesAdult Move=1560,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameAdult70 in=Frm_FramesAdult Move=2880,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameChild57 in=Frm_FramesChild Move=240,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameChild61 in=Frm_FramesChild Move=1560,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameChild65 in=Frm_FramesChild Move=2880,600,1080,315 Text="000" BackColor=LightGrey Locked=true
+                 Alignment=2
+Txt_FrameAdultTotal in=Frm_FramesAdult Move=4200,600,1080,315 Text="000" TabStop=false BackColor=LightGrey
+                    FontBold=true Locked=true Alignment=2
+Txt_FrameChildTotal in=Frm_FramesChild Move=4200,600,1080,315 Text="000" TabStop=false BackColor=LightGrey
+                    FontBold=true Locked=true Alignment=2
+Lbl_Instructions Move=8955,7620,8355,1380
+                 Caption="Single click a cell or a frame box to take one out of stock.\r\nUnlock Cells to type counts in, then Save Cells to record them.  Lock Cells drops the changes not yet saved.\r\nGrey: saved.   White: unlocked.   Yellow: changed, not yet saved."
+                 WordWrap=true
+Cmd_LensFrameHide Move=15870,9180,1560,420 Caption="HIDE" Cancel=true
+)design";
 }  // namespace
 
 Frm_LensFrames::Frm_LensFrames(Station& station)
@@ -25,7 +91,8 @@ double Frm_LensFrames::rowSphere(int Index, int row) {
 // ======================================================== design and wiring
 
 void Frm_LensFrames::initializeComponent() {
-  design();
+  applyDesign(*this, kDesign);
+  for (int g = 0; g <= 2; ++g) fillGrid(g);
   for (int g = 0; g <= 2; ++g) {
     Grid& grid = MSF_LensInventory(g);
     grid.onClick = [this, g] { MSF_LensInventory_Click(g); };
@@ -61,22 +128,10 @@ void Frm_LensFrames::initializeComponent() {
   Cmd_LensFrameHide.onClick = [this] { Cmd_LensFrameHide_Click(); };
 }
 
-void Frm_LensFrames::designGrid(int g) {
-  static const char* const captions[] = {"Adult (46mm)", "Child (42mm)", "Adult (46mm)"};
-  static const char* const powers[] = {"+6 to -6 Power", "+6 to -6 Power", "+16 to -16 Power"};
-  Frame& frame = Frm_LensGrid(g);
-  frame.move(g == 1 ? kRightLeft : 120, g == 2 ? 4980 : 120, kFrameWidth, 4740);
-  frame.setCaption(captions[g]);
-  frame.setFontBold(true);
-
-  Label& power = Lbl_LensPower(g);
-  power.setContainer(frame);
-  power.move(120, 270, 4000, 240);
-  power.setCaption(powers[g]);
-
+// The grid's rows and columns follow from its powers: the first column and
+// row name them, every count cell starts at 000, saved.
+void Frm_LensFrames::fillGrid(int g) {
   Grid& grid = MSF_LensInventory(g);
-  grid.setContainer(frame);
-  grid.move(120, 540, kFrameWidth - 240, 3630);
   grid.setRows(lastRow(g) + 1);
   grid.setCols(kLastCol + 1);
   grid.setFixedRows(1);
@@ -99,92 +154,6 @@ void Frm_LensFrames::designGrid(int g) {
   grid.setRow(1);
   grid.setCol(1);
   grid.setTopRow(1);
-
-  TextBox& editor = Txt_LensOverlay(g);
-  editor.setContainer(frame);
-  editor.setVisible(false);
-  editor.setAlignment(2);
-  editor.setBackColor(count_color::Changed);
-
-  Label& totalLabel = Lbl_LensTotal(g);
-  totalLabel.setContainer(frame);
-  totalLabel.move(120, 4290, 600, 255);
-  totalLabel.setCaption("Total");
-  TextBox& total = Txt_LensTotal(g);
-  total.setContainer(frame);
-  total.move(780, 4245, 780, 315);
-  total.setAlignment(2);
-  total.setText("000");
-  total.setLocked(true);
-  total.setTabStop(false);
-  total.setBackColor(count_color::Saved);
-  total.setFontBold(true);
-
-  CommandButton* buttons[] = {&Cmd_LensLock(g), &Cmd_LensUnlock(g), &Cmd_SaveLensChanges(g)};
-  const char* names[] = {"Lock Cells", "Unlock Cells", "Save Cells"};
-  for (int b = 0; b < 3; ++b) {
-    buttons[b]->setContainer(frame);
-    buttons[b]->move(kFrameWidth - 4680 + b * 1500, 4215, 1380, 375);
-    buttons[b]->setCaption(names[b]);
-  }
-}
-
-void Frm_LensFrames::design() {
-  setCaption("Lens and Frame Inventory");
-  setBorderStyle(3);
-  setControlBox(false);
-  move(0, 0, kRightLeft + kFrameWidth + 240, 10320);
-  for (int g = 0; g <= 2; ++g) designGrid(g);
-
-  struct Side {
-    Frame& frame;
-    ControlArray<Label>& labels;
-    std::array<TextBox*, 3> boxes;
-    TextBox& total;
-    const char* caption;
-    const char* sizes[3];
-  };
-  Side sides[] = {
-      {Frm_FramesAdult, Lbl_FrameAdultSize, {&Txt_FrameAdult65, &Txt_FrameAdult67, &Txt_FrameAdult70},
-       Txt_FrameAdultTotal, "Adult Frames", {"65 mm", "67 mm", "70 mm"}},
-      {Frm_FramesChild, Lbl_FrameChildSize, {&Txt_FrameChild57, &Txt_FrameChild61, &Txt_FrameChild65},
-       Txt_FrameChildTotal, "Child Frames", {"57 mm", "61 mm", "65 mm"}},
-  };
-  for (int s = 0; s < 2; ++s) {
-    Side& side = sides[s];
-    side.frame.move(kRightLeft, 4980 + s * 1260, kFrameWidth, 1140);
-    side.frame.setCaption(side.caption);
-    side.frame.setFontBold(true);
-    for (int b = 0; b <= 3; ++b) {
-      Label& l = side.labels(b);
-      l.setContainer(side.frame);
-      l.move(240 + b * 1320, 300, 1080, 255);
-      l.setAlignment(2);
-      l.setCaption(b < 3 ? side.sizes[b] : "Total");
-      TextBox& box = b < 3 ? *side.boxes[b] : side.total;
-      box.setContainer(side.frame);
-      box.move(240 + b * 1320, 600, 1080, 315);
-      box.setAlignment(2);
-      box.setText("000");
-      box.setLocked(true);
-      box.setBackColor(count_color::Saved);
-      if (b == 3) {
-        box.setTabStop(false);
-        box.setFontBold(true);
-      }
-    }
-  }
-
-  Lbl_Instructions.move(kRightLeft + 120, 7620, kFrameWidth - 240, 1380);
-  Lbl_Instructions.setWordWrap(true);
-  Lbl_Instructions.setCaption(
-      "Single click a cell or a frame box to take one out of stock.\r\n"
-      "Unlock Cells to type counts in, then Save Cells to record them.  "
-      "Lock Cells drops the changes not yet saved.\r\n"
-      "Grey: saved.   White: unlocked.   Yellow: changed, not yet saved.");
-  Cmd_LensFrameHide.move(kRightLeft + kFrameWidth - 1560, 9180, 1560, 420);
-  Cmd_LensFrameHide.setCaption("HIDE");
-  Cmd_LensFrameHide.setCancel(true);  // Escape hides the window, counts kept
 }
 
 // ======================================================== helpers

@@ -86,8 +86,7 @@ class Frm_LensFrames : public Form {
   void initializeComponent() override;
 
  private:
-  void design();
-  void designGrid(int g);
+  void fillGrid(int g);
   std::array<TextBox*, 3> sideBoxes(int Index);
   TextBox& sideTotal(int Index) { return Index == 0 ? Txt_FrameAdultTotal : Txt_FrameChildTotal; }
   void frameBoxClick(TextBox& box, int side);

@@ -1,10 +1,58 @@
 // The reading-glasses count window.
 #include "inventory/frm_reading_glasses.h"
 
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 
 namespace lv {
+
+namespace {
+
+// Four columns of quarter powers by five rows of whole powers, 20 count cells.
+constexpr const char* kDesign = R"design(
+form Caption="Reading Glasses" Move=0,0,5520,4830 BorderStyle=3 MinButton=false MaxButton=false
+Txt_NNN(0) Move=1200,1020,840,330 Text="000" BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(1) Move=2160,1020,840,330 Text="000" TabIndex=1 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(2) Move=3120,1020,840,330 Text="000" TabIndex=2 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(3) Move=4080,1020,840,330 Text="000" TabIndex=3 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(4) Move=1200,1440,840,330 Text="000" TabIndex=4 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(5) Move=2160,1440,840,330 Text="000" TabIndex=5 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(6) Move=3120,1440,840,330 Text="000" TabIndex=6 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(7) Move=4080,1440,840,330 Text="000" TabIndex=7 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(8) Move=1200,1860,840,330 Text="000" TabIndex=8 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(9) Move=2160,1860,840,330 Text="000" TabIndex=9 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(10) Move=3120,1860,840,330 Text="000" TabIndex=10 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(11) Move=4080,1860,840,330 Text="000" TabIndex=11 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(12) Move=1200,2280,840,330 Text="000" TabIndex=12 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(13) Move=2160,2280,840,330 Text="000" TabIndex=13 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(14) Move=3120,2280,840,330 Text="000" TabIndex=14 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(15) Move=4080,2280,840,330 Text="000" TabIndex=15 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(16) Move=1200,2700,840,330 Text="000" TabIndex=16 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(17) Move=2160,2700,840,330 Text="000" TabIndex=17 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(18) Move=3120,2700,840,330 Text="000" TabIndex=18 BackColor=LightGrey Locked=true Alignment=2
+Txt_NNN(19) Move=4080,2700,840,330 Text="000" TabIndex=19 BackColor=LightGrey Locked=true Alignment=2
+Txt_Total Move=4080,3180,840,330 Text="000" TabStop=false BackColor=LightGrey FontBold=true Locked=true Alignment=2
+Cmd_LockCells Move=240,3720,1140,420 Caption="Lock Cells" TabIndex=20
+Cmd_Unlock Move=1500,3720,1140,420 Caption="Unlock Cells" TabIndex=21
+Cmd_SaveCells Move=2760,3720,1140,420 Caption="Save Cells" TabIndex=22
+Cmd_HideReading Move=4020,3720,1140,420 Caption="HIDE" TabIndex=23 Cancel=true
+Lbl_Instructions Move=240,120,4980,480
+                 Caption="Single click to decrement a reading.  Unlock Cells, save, and Lock Cells to change them."
+                 WordWrap=true
+Lbl_RowPower(0) Move=240,1065,840,255 Caption="0.00" FontBold=true Alignment=1
+Lbl_RowPower(1) Move=240,1485,840,255 Caption="1.00" FontBold=true Alignment=1
+Lbl_RowPower(2) Move=240,1905,840,255 Caption="2.00" FontBold=true Alignment=1
+Lbl_RowPower(3) Move=240,2325,840,255 Caption="3.00" FontBold=true Alignment=1
+Lbl_RowPower(4) Move=240,2745,840,255 Caption="4.00" FontBold=true Alignment=1
+Lbl_ColPower(0) Move=1200,720,840,255 Caption="0.00" FontBold=true Alignment=2
+Lbl_ColPower(1) Move=2160,720,840,255 Caption="0.25" FontBold=true Alignment=2
+Lbl_ColPower(2) Move=3120,720,840,255 Caption="0.50" FontBold=true Alignment=2
+Lbl_ColPower(3) Move=4080,720,840,255 Caption="0.75" FontBold=true Alignment=2
+Lbl_Total Move=3120,3225,840,255 Caption="Total" FontBold=true Alignment=1
+)design";
+
+}  // namespace
 
 Frm_ReadingGlasses::Frm_ReadingGlasses(Station& station)
     : Form(station.platform().loop(), "Frm_ReadingGlasses"), station_(station) {}
@@ -12,7 +60,7 @@ Frm_ReadingGlasses::Frm_ReadingGlasses(Station& station)
 std::string Frm_ReadingGlasses::powerText(int Index) { return formatNumber(Index * 0.25, "0.00"); }
 
 void Frm_ReadingGlasses::initializeComponent() {
-  design();
+  applyDesign(*this, kDesign);
   for (int i = 0; i <= 19; ++i) {
     TextBox& cell = Txt_NNN(i);
     // Typing into an unlocked cell marks it changed, so the save writes it.
@@ -35,65 +83,6 @@ void Frm_ReadingGlasses::initializeComponent() {
     cancel = 1;
     Cmd_HideReading_Click();
   };
-}
-
-void Frm_ReadingGlasses::design() {
-  setCaption("Reading Glasses");
-  setBorderStyle(3);
-  setMinButton(false);
-  setMaxButton(false);
-  move(0, 0, 5520, 4830);
-
-  Lbl_Instructions.move(240, 120, 4980, 480);
-  Lbl_Instructions.setWordWrap(true);
-  Lbl_Instructions.setCaption("Single click to decrement a reading.  Unlock Cells, save, and Lock Cells to change them.");
-
-  constexpr int kLeft = 1200, kTop = 1020, kColStep = 960, kRowStep = 420, kCellW = 840, kCellH = 330;
-  static const char* const colLabels[] = {"0.00", "0.25", "0.50", "0.75"};
-  for (int c = 0; c <= 3; ++c) {
-    Label& l = Lbl_ColPower(c);
-    l.move(kLeft + c * kColStep, kTop - 300, kCellW, 255);
-    l.setAlignment(2);
-    l.setFontBold(true);
-    l.setCaption(colLabels[c]);
-  }
-  for (int r = 0; r <= 4; ++r) {
-    Label& l = Lbl_RowPower(r);
-    l.move(240, kTop + r * kRowStep + 45, 840, 255);
-    l.setAlignment(1);
-    l.setFontBold(true);
-    l.setCaption(formatNumber(r, "0.00"));
-    for (int c = 0; c <= 3; ++c) {
-      TextBox& cell = Txt_NNN(4 * r + c);
-      cell.move(kLeft + c * kColStep, kTop + r * kRowStep, kCellW, kCellH);
-      cell.setAlignment(2);
-      cell.setText("000");
-      cell.setLocked(true);
-      cell.setBackColor(count_color::Saved);
-      cell.setTabIndex(4 * r + c);
-    }
-  }
-  const int totalTop = kTop + 5 * kRowStep + 60;
-  Lbl_Total.move(kLeft + 2 * kColStep, totalTop + 45, kCellW, 255);
-  Lbl_Total.setAlignment(1);
-  Lbl_Total.setFontBold(true);
-  Lbl_Total.setCaption("Total");
-  Txt_Total.move(kLeft + 3 * kColStep, totalTop, kCellW, kCellH);
-  Txt_Total.setAlignment(2);
-  Txt_Total.setText("000");
-  Txt_Total.setLocked(true);
-  Txt_Total.setTabStop(false);
-  Txt_Total.setBackColor(count_color::Saved);
-  Txt_Total.setFontBold(true);
-
-  const int buttonTop = totalTop + 540;
-  CommandButton* buttons[] = {&Cmd_LockCells, &Cmd_Unlock, &Cmd_SaveCells, &Cmd_HideReading};
-  const char* captions[] = {"Lock Cells", "Unlock Cells", "Save Cells", "HIDE"};
-  for (int b = 0; b < 4; ++b) {
-    buttons[b]->move(240 + b * 1260, buttonTop, 1140, 420);
-    buttons[b]->setCaption(captions[b]);
-    buttons[b]->setTabIndex(20 + b);
-  }
 }
 
 void Frm_ReadingGlasses::Txt_NNN_Click(int Index) {

@@ -46,7 +46,6 @@ class Frm_ReadingGlasses : public Form {
   void initializeComponent() override;
 
  private:
-  void design();
   Station& station_;
   std::array<CountBoxGuard, 20> guards_;
 };

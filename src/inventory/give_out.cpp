@@ -5,8 +5,10 @@
 
 #include "inventory/frm_remove_reject_inventory.h"
 #include "inventory/journal.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -14,7 +16,17 @@ namespace lv {
 
 namespace {
 
-constexpr Color kNoteYellow = 0x00C0FFFF;  // light yellow behind the red note
+// Give-out and give-back share one place: one of the two shows.
+constexpr const char* kDesign = R"design(
+form Caption="Remove or reject   inventory..." Move=2400,1800,7860,6090 BorderStyle=3 MinButton=false MaxButton=false
+Lbl_RemoveRejectMessage Move=240,480,7260,2520 FontSize=9.75 FontBold=true WordWrap=true
+Txt_Notice Move=240,120,7260,300 Caption="NOTICE" ForeColor=Red FontSize=12 FontBold=true Alignment=2
+Removal_Note Move=240,3120,7260,1140 TabStop=false BackColor=PaleYellow ForeColor=Red Locked=true MultiLine=true
+Cmd_RemoveInventory Move=240,4440,2280,555
+Cmd_ReturnInventory Move=240,4440,2280,555 TabIndex=1
+Cmd_RejectInventory Move=2730,4440,2280,555 TabIndex=2
+Cmd_Cancel Move=5220,4440,2280,555 TabIndex=3 Cancel=true
+)design";
 
 }  // namespace
 
@@ -22,41 +34,7 @@ Frm_RemoveRejectInventory::Frm_RemoveRejectInventory(Station& station)
     : Form(station.platform().loop(), "Frm_RemoveRejectInventory"), station_(station) {}
 
 void Frm_RemoveRejectInventory::initializeComponent() {
-  setCaption("Remove or reject   inventory...");
-  setBorderStyle(3);
-  setControlBox(true);
-  setMinButton(false);
-  setMaxButton(false);
-  move(2400, 1800, 7860, 6090);
-
-  Txt_Notice.move(240, 120, 7260, 300);
-  Txt_Notice.setCaption("NOTICE");
-  Txt_Notice.setAlignment(2);
-  Txt_Notice.setFontSize(12);
-  Txt_Notice.setFontBold(true);
-  Txt_Notice.setForeColor(kRed);
-
-  Lbl_RemoveRejectMessage.move(240, 480, 7260, 2520);
-  Lbl_RemoveRejectMessage.setWordWrap(true);
-  Lbl_RemoveRejectMessage.setFontSize(9.75);
-  Lbl_RemoveRejectMessage.setFontBold(true);
-
-  Removal_Note.move(240, 3120, 7260, 1140);
-  Removal_Note.setMultiLine(true);
-  Removal_Note.setLocked(true);
-  Removal_Note.setTabStop(false);
-  Removal_Note.setForeColor(kRed);
-  Removal_Note.setBackColor(kNoteYellow);
-
-  Cmd_RemoveInventory.move(240, 4440, 2280, 555);
-  Cmd_ReturnInventory.move(240, 4440, 2280, 555);  // the same place: one of them shows
-  Cmd_RejectInventory.move(2730, 4440, 2280, 555);
-  Cmd_Cancel.move(5220, 4440, 2280, 555);
-  Cmd_Cancel.setCancel(true);
-  Cmd_RemoveInventory.setTabIndex(0);
-  Cmd_ReturnInventory.setTabIndex(1);
-  Cmd_RejectInventory.setTabIndex(2);
-  Cmd_Cancel.setTabIndex(3);
+  applyDesign(*this, kDesign);
 
   onLoad = [this] { Form_Load(); };
   onActivate = [this] { Form_Activate(); };
@@ -169,20 +147,15 @@ void Frm_Sightbin::Announce_Selection() {
       // Nothing is written: the other stations need not wait while the
       // operator reads the message.
       lock.release();
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? "El par número " + bag + " está ahora entregado a la persona " + owner + ", no a la persona " +
-                    shown + " (cambiado en otra estación). No se devuelve."
-              : "Pair number " + bag + " is now given out to person " + owner + ", not to person " + shown +
-                    " (changed at another station). It is not returned.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::GiveOutNowGivenToOther, {bag, owner, shown}),
+                               mb::Exclamation);
       RefreshList = true;
       return;
     }
     InventoryGivenOut[k] = false;
     PendingJournalState = "False";
     InventoryPersonNr[k] = 0;
-    Journal_AddRemove();
+    Journal_AddRemove(asked);
     lock.release();
     if (RefreshAddRemoveValue == 1) RefreshPersonsList();
   } else if (Response == 6) {
@@ -197,13 +170,8 @@ void Frm_Sightbin::Announce_Selection() {
       const std::string bag = plainNumber(InventoryNr[k]);
       const std::string owner = plainNumber(InventoryPersonNr[k]);
       lock.release();
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? "El par número " + bag + " ya fue entregado a la persona " + owner +
-                    " (en otra estación o antes). No se entrega otra vez."
-              : "Pair number " + bag + " has already been given out to person " + owner +
-                    " (at another station or earlier). It is not given out again.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::GiveOutAlreadyGivenOut, {bag, owner}),
+                               mb::Exclamation);
       RefreshList = true;
       return;
     }

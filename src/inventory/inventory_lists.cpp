@@ -20,8 +20,8 @@ namespace {
 // length before it counts it as not measurable.
 constexpr int kLengthWaitMs = 250;
 
-constexpr Color kWizardGreen = 0x0000FF00;
-constexpr Color kWizardPale = 0x00FFFFC0;
+constexpr Color kWizardGreen = kGreen;
+constexpr Color kWizardPale = kLightCyan;
 
 std::string fiveDigits(double v) { return formatNumber(v, "00000"); }
 // "+" for 0 and more, at least one integer digit, two decimals.

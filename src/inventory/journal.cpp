@@ -2,8 +2,12 @@
 #include "inventory/journal.h"
 #include "runtime/flag_scope.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -11,9 +15,11 @@
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "runtime/cp1252.h"
 #include "runtime/text.h"
 #include "startup/field_reader.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -110,41 +116,355 @@ int appendJournalLine(Files& files, std::int16_t& fileNum, const std::string& pa
   return appendJournalLines(files, fileNum, path, {line});
 }
 
-// The whole records of the outbox in their order; empty when there is none.
-// A last line without its line end was cut short and is no record.
-std::vector<std::string> readOutbox(Files& files, const std::string& path) {
-  std::vector<std::string> lines;
-  if (!files.exists(path)) return lines;
-  const int n = files.freeFile();
-  if (!files.open(n, path, FileMode::Input)) return lines;
-  const std::string text(files.pending(n));
-  files.close(n);
-  LineReader reader(text);
-  TextLine line;
-  while (reader.next(line))
-    if (line.ended && !isBlankLine(line.text)) lines.emplace_back(line.text);
-  return lines;
+// ---- The outbox and its stored state
+//
+// Every record bound for the network journal is first appended to the
+// outbox in the data folder, then to the local journal, and then the outbox
+// is sent to the share record by record. The outbox only grows while
+// records wait; a small stored state beside it says how far it has been
+// sent, so a restart after a power cut finishes what was begun:
+//   - done: the outbox bytes whose records are finished with (on the
+//     share, or damaged and passed over), with a checksum of those bytes so
+//     that a state that does not belong to this outbox is never trusted;
+//   - localFrom / localLength: the record appended to the outbox at byte
+//     localFrom is on its way to the local journal, which was localLength
+//     bytes long before it;
+//   - shareLength: the record at `done` is on its way to the share, which
+//     was shareLength bytes long before it. A restart looks at the share
+//     from there: the record is there (sent) or it is not (send it).
+// Once every record is on the share the outbox is removed (or emptied) and
+// then the state; an outbox that cannot be changed stays, and the state
+// keeps what of it has been sent.
+
+// A file's bytes as they are on disk; nothing when it cannot be read. A
+// missing file reads as empty when `missingIsEmpty`.
+std::optional<std::string> readDiskBytes(const std::string& path, bool missingIsEmpty) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    if (missingIsEmpty && !std::filesystem::exists(path, ec) && !ec) return std::string();
+    return std::nullopt;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
 }
 
-// Leaves in the outbox only the records from `from` on; an outbox left with
-// none is removed (or, when it cannot be removed, emptied). False when the
-// outbox could not be changed.
-bool keepOutboxFrom(Files& files, const std::string& path, const std::vector<std::string>& lines,
-                    std::size_t from) {
-  if (from >= lines.size() && files.remove(path)) return true;
-  std::string text;
-  for (std::size_t i = from; i < lines.size(); ++i) text += lines[i] + "\r\n";
-  // Written beside the outbox and put in its place only when whole: a
-  // rewrite cut short (a full disk) must not leave an outbox that has lost
-  // records still to be sent.
-  const std::string fresh = path + ".new";
+constexpr std::uint64_t kSumStart = 14695981039346656037ull;
+
+// FNV-1a over bytes.
+std::uint64_t checksum(std::string_view bytes) {
+  std::uint64_t h = kSumStart;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+// True when `bytes` holds `line` as a whole line (ended) that starts at or
+// after `from`.
+bool holdsLineFrom(std::string_view bytes, std::int64_t from, std::string_view line) {
+  if (from < 0 || static_cast<std::size_t>(from) > bytes.size()) return false;
+  std::size_t pos = static_cast<std::size_t>(from);
+  if (pos > 0 && bytes[pos - 1] != '\n') {
+    pos = bytes.find('\n', pos);
+    if (pos == std::string_view::npos) return false;
+    ++pos;
+  }
+  while (pos < bytes.size()) {
+    const std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) return false;  // cut short: not whole
+    std::string_view text = bytes.substr(pos, end - pos);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (text == line) return true;
+    pos = end + 1;
+  }
+  return false;
+}
+
+// One whole line of the outbox (ended by its line end), as on disk.
+struct OutboxEntry {
+  std::size_t begin = 0, end = 0;  // end: just past its line end
+  std::string_view line;           // without the line end
+  int number = 0;                  // 1-based line number
+  bool whole = false;              // a record as the station writes them
+};
+
+bool wholeRecordLine(std::string_view line);  // with the replay, below
+
+std::vector<OutboxEntry> outboxEntries(std::string_view bytes) {
+  std::vector<OutboxEntry> entries;
+  std::size_t pos = 0;
+  int number = 0;
+  while (pos < bytes.size()) {
+    const std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) break;  // a last line cut short is no record
+    ++number;
+    std::string_view text = bytes.substr(pos, end - pos);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!isBlankLine(text)) entries.push_back({pos, end + 1, text, number, wholeRecordLine(text)});
+    pos = end + 1;
+  }
+  return entries;
+}
+
+struct OutboxState {
+  // -1: not known (the state was missing or damaged while records waited);
+  // the share then says which of them reached it.
+  std::int64_t done = 0;
+  std::int64_t localFrom = -1, localLength = -1;
+  std::int64_t shareLength = -1;
+  bool idle() const { return done == 0 && localFrom < 0 && shareLength < 0; }
+  bool operator==(const OutboxState&) const = default;
+};
+
+std::string stateText(const OutboxState& st, std::string_view outbox) {
+  const std::uint64_t sum = st.done > 0 ? checksum(outbox.substr(0, static_cast<std::size_t>(st.done))) : kSumStart;
+  std::string text = "Outbox," + std::to_string(st.done) + "," + hex(sum) + "," + std::to_string(st.localFrom) +
+                     "," + std::to_string(st.localLength) + "," + std::to_string(st.shareLength);
+  return text + "," + hex(checksum(text)) + "\r\n";
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view f) {
+  if (f.empty() || f.size() > 18) return std::nullopt;
+  std::size_t i = f[0] == '-' ? 1 : 0;
+  if (i == f.size()) return std::nullopt;
+  std::int64_t v = 0;
+  for (; i < f.size(); ++i) {
+    if (f[i] < '0' || f[i] > '9') return std::nullopt;
+    v = v * 10 + (f[i] - '0');
+  }
+  return f[0] == '-' ? -v : v;
+}
+
+// The stored state of an outbox holding `outbox`. An empty outbox has no
+// records to account for, whatever an old state says; a state that is
+// missing, damaged or belongs to other outbox bytes is not known.
+OutboxState loadOutboxState(const std::string& statePath, std::string_view outbox) {
+  OutboxState st;
+  if (outbox.empty()) return st;
+  const std::optional<std::string> bytes = readDiskBytes(statePath, false);
+  OutboxState unknown;
+  unknown.done = -1;
+  if (!bytes) return unknown;
+  std::string_view text = *bytes;
+  if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return unknown;
+  text.remove_suffix(2);
+  const std::size_t lastComma = text.rfind(',');
+  if (lastComma == std::string_view::npos || hex(checksum(text.substr(0, lastComma))) != text.substr(lastComma + 1))
+    return unknown;
+  std::vector<std::string_view> f;
+  splitFieldViews(text.substr(0, lastComma), f);
+  if (f.size() != 6 || f[0] != "Outbox") return unknown;
+  const auto done = wholeNumber(f[1]), localFrom = wholeNumber(f[3]), localLength = wholeNumber(f[4]),
+             shareLength = wholeNumber(f[5]);
+  if (!done || !localFrom || !localLength || !shareLength) return unknown;
+  st.done = *done;
+  st.localFrom = *localFrom;
+  st.localLength = *localLength;
+  st.shareLength = *shareLength;
+  if (st.done == -1) {
+    st.shareLength = -1;
+    return st;
+  }
+  if (st.done < 0 || static_cast<std::size_t>(st.done) > outbox.size() ||
+      hex(checksum(outbox.substr(0, static_cast<std::size_t>(st.done)))) != f[2])
+    return unknown;
+  if (st.localFrom > static_cast<std::int64_t>(outbox.size())) st.localFrom = st.localLength = -1;
+  return st;
+}
+
+// Writes the state beside its place and puts it there whole; the idle
+// state of an empty outbox is no file at all. False when it could not be
+// stored.
+bool storeOutboxState(Files& files, const std::string& statePath, const OutboxState& st, std::string_view outbox) {
+  if (st.idle() && outbox.empty()) {
+    if (!files.exists(statePath) || files.remove(statePath)) return true;
+  }
+  const std::string fresh = statePath + ".new";
   const int n = files.freeFile();
   if (!files.open(n, fresh, FileMode::Output)) return false;
-  const bool written = text.empty() || files.write(n, text);
+  const bool written = files.write(n, stateText(st, outbox));
   files.close(n);
-  if (written && files.rename(fresh, path)) return true;
+  if (written && files.rename(fresh, statePath)) return true;
   files.remove(fresh);
   return false;
+}
+
+struct Outbox {
+  std::string path, statePath;
+  std::string bytes;
+  OutboxState state;
+  OutboxState stored;  // as it was read
+  bool readable = true;
+};
+
+Outbox openOutbox(Frm_Sightbin& sb) {
+  Outbox box;
+  box.path = joinPath(sb.InventoryLocation, kNetworkOutboxFileName);
+  box.statePath = joinPath(sb.InventoryLocation, kNetworkOutboxStateFileName);
+  const std::optional<std::string> bytes = readDiskBytes(box.path, true);
+  box.readable = bytes.has_value();
+  if (bytes) box.bytes = *bytes;
+  box.state = box.stored = loadOutboxState(box.statePath, box.bytes);
+  return box;
+}
+
+// Stores the outbox's state when it differs from what is stored.
+bool storeState(Files& files, Outbox& box) {
+  if (box.state == box.stored) return true;
+  if (!storeOutboxState(files, box.statePath, box.state, box.bytes)) return false;
+  box.stored = box.state;
+  return true;
+}
+
+// The record that was on its way to the local journal when the station
+// stopped reaches it now, once.
+void finishLocalCopy(Frm_Sightbin& sb, Outbox& box) {
+  OutboxState& st = box.state;
+  if (st.localFrom < 0) return;
+  Files& files = sb.platform().files();
+  for (const OutboxEntry& e : outboxEntries(box.bytes)) {
+    if (e.begin < static_cast<std::size_t>(st.localFrom)) continue;
+    if (!e.whole) break;
+    const std::string localPath = sb.localJournalPath();
+    const std::optional<std::string> local = readDiskBytes(localPath, true);
+    if (!local) return;  // tried again later
+    if (!holdsLineFrom(*local, st.localLength, e.line)) {
+      std::int16_t n = 0;
+      if (appendJournalLine(files, n, localPath, cp1252ToUtf8(e.line)) != 0) return;
+    }
+    break;
+  }
+  st.localFrom = st.localLength = -1;
+  storeState(files, box);
+}
+
+// With the stored state lost, the share says which of the waiting records
+// reached it: they were sent in their order, so the records found there
+// from the first on, each as often as the share holds it, are not sent
+// again. False when the share cannot be read.
+bool recoverDone(Frm_Sightbin& sb, Outbox& box, const std::vector<OutboxEntry>& entries) {
+  const std::optional<std::string> share = readDiskBytes(sb.networkJournalPath(), true);
+  if (!share) return false;
+  std::map<std::string_view, int> onShare;
+  for (const OutboxEntry& e : entries) onShare.emplace(e.line, 0);
+  std::string_view rest = *share;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) break;
+    std::string_view text = rest.substr(0, end);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (auto it = onShare.find(text); it != onShare.end()) ++it->second;
+    rest.remove_prefix(end + 1);
+  }
+  std::int64_t done = 0;
+  for (const OutboxEntry& e : entries) {
+    if (e.whole) {
+      int& left = onShare[e.line];
+      if (left == 0) break;
+      --left;
+    }
+    done = static_cast<std::int64_t>(e.end);
+  }
+  box.state.done = done;
+  box.state.shareLength = -1;
+  return true;
+}
+
+// The whole records still to be sent.
+std::size_t waitingRecords(const Outbox& box) {
+  std::size_t n = 0;
+  for (const OutboxEntry& e : outboxEntries(box.bytes))
+    if (e.whole && static_cast<std::int64_t>(e.begin) >= box.state.done) ++n;
+  return n;
+}
+
+// Every record is on the share: the outbox goes, then its state. An outbox
+// that can be neither removed nor emptied stays, and the state keeps how
+// much of it is sent.
+void retireOutbox(Files& files, Outbox& box) {
+  bool gone = !files.exists(box.path) || files.remove(box.path);
+  if (!gone) {
+    const int n = files.freeFile();
+    gone = files.open(n, box.path, FileMode::Output);
+    files.close(n);
+  }
+  if (gone) {
+    box.bytes.clear();
+    box.state = OutboxState{};
+  }
+  storeState(files, box);
+}
+
+// Sends the waiting records in their order; true when none waits after.
+bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
+  Files& files = sb.platform().files();
+  finishLocalCopy(sb, box);
+  const std::vector<OutboxEntry> entries = outboxEntries(box.bytes);
+  if (!sb.networkJournalEnabled() || !box.readable) return waitingRecords(box) == 0 && box.state.done >= 0;
+  OutboxState& st = box.state;
+  // A share that is not there is neither asked nor written to.
+  if (!files.isDirectory(sb.station().Frm_ProgramOptions.Txt_NetworkJournalPath.text())) {
+    storeState(files, box);
+    return waitingRecords(box) == 0 && st.done >= 0;
+  }
+  if (st.done < 0) {
+    const bool recovered = recoverDone(sb, box, entries);
+    storeState(files, box);
+    if (!recovered) return false;
+  }
+  const std::string share = sb.networkJournalPath();
+  std::vector<int> damaged;
+  bool allSent = true;
+  for (const OutboxEntry& e : entries) {
+    if (static_cast<std::int64_t>(e.begin) < st.done) continue;
+    if (!e.whole) {  // never sent: other stations would read it as damaged too
+      damaged.push_back(e.number);
+      st.done = static_cast<std::int64_t>(e.end);
+      continue;
+    }
+    if (st.shareLength >= 0) {  // it was on its way when the station stopped
+      const std::optional<std::string> onShare = readDiskBytes(share, true);
+      if (!onShare) {
+        allSent = false;
+        break;
+      }
+      const bool there = holdsLineFrom(*onShare, st.shareLength, e.line);
+      st.shareLength = -1;
+      if (there) {
+        st.done = static_cast<std::int64_t>(e.end);
+        continue;
+      }
+    }
+    st.shareLength = std::max<std::int64_t>(files.fileLen(share), 0);
+    // Sent even when the state cannot be stored: a record that other
+    // stations do not see lets them give the pair out again.
+    storeState(files, box);
+    if (appendJournalLine(files, sb.NetworkJournalFileNum, share, cp1252ToUtf8(e.line)) != 0) {
+      st.shareLength = -1;
+      storeState(files, box);
+      allSent = false;
+      break;
+    }
+    st.done = static_cast<std::int64_t>(e.end);
+    st.shareLength = -1;
+  }
+  if (allSent)
+    retireOutbox(files, box);
+  else
+    storeState(files, box);
+  // Only now that the state is stored: a refresh while the message shows
+  // sends from what is stored.
+  tellDamagedLines(sb, box.path, damaged);
+  return allSent;
 }
 
 }  // namespace
@@ -152,40 +472,26 @@ bool keepOutboxFrom(Files& files, const std::string& path, const std::vector<std
 std::string networkOutboxPath(Frm_Sightbin& sb) { return joinPath(sb.InventoryLocation, kNetworkOutboxFileName); }
 
 bool networkOutboxPending(Frm_Sightbin& sb) {
-  return sb.platform().files().fileLen(networkOutboxPath(sb)) > 0;
+  const Outbox box = openOutbox(sb);
+  return waitingRecords(box) > 0;
+}
+
+int networkOutboxSentLines(Frm_Sightbin& sb) {
+  const Outbox box = openOutbox(sb);
+  if (box.state.done <= 0) return 0;
+  const auto sent = std::string_view(box.bytes).substr(0, static_cast<std::size_t>(box.state.done));
+  return static_cast<int>(std::count(sent.begin(), sent.end(), '\n'));
 }
 
 bool flushNetworkOutbox(Frm_Sightbin& sb) {
-  Files& files = sb.platform().files();
-  const std::string path = networkOutboxPath(sb);
-  const std::vector<std::string> lines = readOutbox(files, path);
-  // Records already on the share but still in an outbox that could not be
-  // changed: they leave the outbox before anything more is sent.
-  std::size_t sent = sb.NetworkOutboxSent;
-  if (sent > 0) {
-    if (sent > lines.size() || !keepOutboxFrom(files, path, lines, sent)) return false;
-    sb.NetworkOutboxSent = 0;
-    return flushNetworkOutbox(sb);
-  }
-  if (lines.empty()) {
-    if (files.exists(path)) keepOutboxFrom(files, path, lines, 0);
-    return true;
-  }
-  if (!sb.networkJournalEnabled()) return false;
-  // One record at a time, each taken out of the outbox once it is on the
-  // share: a send cut short never sends the same record again.
-  std::int16_t n = 0;
-  while (sent < lines.size()) {
-    if (appendJournalLine(files, n, sb.networkJournalPath(), lines[sent]) != 0) break;
-    ++sent;
-    if (!keepOutboxFrom(files, path, lines, sent)) {
-      // The outbox cannot be changed: sending stops here for this run
-      // rather than sending these records again.
-      sb.NetworkOutboxSent = static_cast<int>(sent);
-      return false;
-    }
-  }
-  return sent == lines.size();
+  Outbox box = openOutbox(sb);
+  if (box.bytes.empty() && box.state.idle()) return true;
+  return sendOutbox(sb, box);
+}
+
+void finishJournalWrites(Frm_Sightbin& sb) {
+  Outbox box = openOutbox(sb);
+  finishLocalCopy(sb, box);
 }
 
 void showNetworkOutboxState(Frm_Sightbin& sb) {
@@ -197,18 +503,42 @@ namespace {
 // Where a record for the network journal ended up.
 enum class NetworkCopy { Sent, Waiting, Lost };
 
-// A record for the network journal: the records still waiting go first, so
-// the network journal keeps this station's order; when the share cannot be
-// written, the record waits in the outbox too.
-NetworkCopy sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
+// A record for both journals. It is in the outbox before it is anywhere
+// else, so that a station stopped at any point finds it at the next start
+// and finishes its way to the local journal and to the share; the records
+// still waiting go to the share first, so the network journal keeps this
+// station's order. The local journal's error number is left in localError.
+NetworkCopy writeBothJournals(Frm_Sightbin& sb, const std::string& line, int& localError) {
   Files& files = sb.platform().files();
+  const std::string localPath = sb.localJournalPath();
+  Outbox box = openOutbox(sb);
+  finishLocalCopy(sb, box);
+  OutboxState& st = box.state;
+  if (box.readable) {
+    st.localFrom = static_cast<std::int64_t>(box.bytes.size());
+    st.localLength = std::max<std::int64_t>(files.fileLen(localPath), 0);
+    storeState(files, box);
+  }
+  std::int16_t n = 0;
+  const bool waiting = box.readable && appendJournalLine(files, n, box.path, line) == 0;
+  localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
   NetworkCopy copy = NetworkCopy::Lost;
-  if (flushNetworkOutbox(sb) &&
-      appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0)
-    copy = NetworkCopy::Sent;
-  if (copy != NetworkCopy::Sent) {
-    std::int16_t n = 0;
-    if (appendJournalLine(files, n, networkOutboxPath(sb), line) == 0) copy = NetworkCopy::Waiting;
+  if (waiting) {
+    // The local copy is made, or failed and the operator is told so: a
+    // restart has no more to do for it.
+    st.localFrom = st.localLength = -1;
+    const std::optional<std::string> bytes = readDiskBytes(box.path, true);
+    if (bytes) box.bytes = *bytes;
+    box.readable = bytes.has_value();
+    copy = sendOutbox(sb, box) ? NetworkCopy::Sent : NetworkCopy::Waiting;
+  } else {
+    // The outbox cannot take it (a full data folder, an outbox that cannot
+    // be changed): straight to the share behind the records still waiting.
+    st.localFrom = st.localLength = -1;
+    storeState(files, box);
+    if (sendOutbox(sb, box) &&
+        appendJournalLine(files, sb.NetworkJournalFileNum, sb.networkJournalPath(), line) == 0)
+      copy = NetworkCopy::Sent;
   }
   sb.Lbl_NetworkJournalDown.setVisible(copy == NetworkCopy::Lost || networkOutboxPending(sb));
   return copy;
@@ -216,57 +546,93 @@ NetworkCopy sendToNetwork(Frm_Sightbin& sb, const std::string& line) {
 
 }  // namespace
 
+namespace {
+
+// What a lost record must be written down as, in words: a volunteer copying
+// it by hand needs the bag and the person, not the record's position.
+std::string addRemoveWords(int language, std::int32_t bag, const std::string& state, std::int32_t person,
+                           std::int32_t returnedBy) {
+  const std::string bagText = std::to_string(bag);
+  if (state == "True") return stationText(language, StationText::JournalRecordGivenOut, {bagText, std::to_string(person)});
+  if (state == "False")
+    return stationText(language, StationText::JournalRecordReturned, {bagText, std::to_string(returnedBy)});
+  const std::string count = trim(state);
+  if (person != 0)
+    return stationText(language, StationText::JournalRecordRejected, {bagText, count, std::to_string(person)});
+  return stationText(language, StationText::JournalRecordRejectedNoPerson, {bagText, count});
+}
+
+}  // namespace
+
+// The message for a record the local journal refused: where it still is, what
+// it records in words (what), and the line itself to copy.
+static std::string journalNotSavedText(int language, const std::string& localPath, int localError, bool network,
+                                       NetworkCopy copy, const std::string& what, const std::string& newLine,
+                                       const std::string& line) {
+  const std::string error = std::to_string(localError);
+  if (copy == NetworkCopy::Lost)
+    return stationText(language, StationText::JournalSavedNowhere,
+                       {localPath, error,
+                        network ? stationText(language, StationText::JournalNorNetworkNorOutbox) : std::string(),
+                        what}) +
+           newLine + line;
+  const StationText where =
+      copy == NetworkCopy::Sent ? StationText::JournalInNetwork : StationText::JournalWaitsInOutbox;
+  return stationText(language, StationText::JournalNotSavedLocally,
+                     {localPath, error, what, stationText(language, where)}) +
+         newLine + line;
+}
+
 // A record goes to the local journal and, when enabled, to the network one.
 // The local copy is the station's own record of what was given out, so its
 // loss is never silent: the operator is told, after the network copy (which
 // still holds the record) has been written, and told plainly when the record
 // is saved nowhere at all and must be written down. True when the local
 // copy was written.
-static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line) {
+static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line, const std::string& what) {
   Files& files = sb.platform().files();
   const std::string localPath = sb.localJournalPath();
-  const int localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
   const bool network = sb.networkJournalEnabled();
-  const NetworkCopy copy = network ? sendToNetwork(sb, line) : NetworkCopy::Lost;
+  int localError = 0;
+  NetworkCopy copy = NetworkCopy::Lost;
+  if (network)
+    copy = writeBothJournals(sb, line, localError);
+  else
+    localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
   if (localError == 0) return true;
-  const bool spanish = sb.LanguageNumber == 2;
-  const std::string error = " (error " + std::to_string(localError) + ")";
-  std::string text;
-  if (copy == NetworkCopy::Lost) {
-    text = spanish ? "Este registro NO se guardó en ninguna parte: ni en el diario local " + localPath +
-                         error + (network ? ", ni en el diario de red, ni en la bandeja de salida" : "") +
-                         ". Anote en papel el registro, con el número de bolsa y de persona:" + sb.MsgNewLine + line
-                   : "This record was saved NOWHERE: not in the local journal " + localPath + error +
-                         (network ? ", not in the network journal, not in the outbox" : "") +
-                         ". Write the record down on paper, with the bag and person numbers:" + sb.MsgNewLine + line;
-  } else {
-    const std::string where =
-        copy == NetworkCopy::Sent
-            ? (spanish ? "Está en el diario de red." : "It is in the network journal.")
-            : (spanish ? "Espera en la bandeja de salida para el diario de red." : "It waits in the outbox for the network journal.");
-    text = spanish ? "El registro NO se guardó en el diario local " + localPath + error + ". " + where + sb.MsgNewLine + line
-                   : "The record was NOT saved in the local journal " + localPath + error + ". " + where + sb.MsgNewLine +
-                         line;
-  }
-  sb.platform().loop().msgBox(text, mb::Exclamation);
+  sb.platform().loop().msgBox(
+      journalNotSavedText(sb.LanguageNumber, localPath, localError, network, copy, what, sb.MsgNewLine, line),
+      mb::Exclamation);
   return false;
 }
 
-void Frm_Sightbin::Journal_AddRemove() {
-  const std::int32_t person =
-      SelectedRecord >= 1 && SelectedRecord <= kMaxInventory ? InventoryPersonNr[SelectedRecord] : 0;
-  const PanelEye left{LeftSphereRead, LeftCylinderRead, LeftAxisRead, LeftReadingPower, LeftSphereEqu};
-  const PanelEye right{RightSphereRead, RightCylinderRead, RightAxisRead, RightReadingPower, RightSphereEqu};
-  writeJournalRecord(*this, addRemoveRecordLine(SelectedRecord, PendingJournalState, person, left, right));
+void Frm_Sightbin::Journal_AddRemove(std::int32_t returnedBy) {
+  const bool known = SelectedRecord >= 1 && SelectedRecord <= kMaxInventory;
+  const std::int32_t person = known ? InventoryPersonNr[SelectedRecord] : 0;
+  const std::int32_t bag = known ? InventoryNr[SelectedRecord] : 0;
+  const auto panel = [](const EyeView& e) {
+    return PanelEye{.sphere = e.sphereRead,
+                    .cylinder = e.cylinderRead,
+                    .axis = e.axisRead,
+                    .netPower = e.readingPower,
+                    .sphereEqu = e.sphereEquValue};
+  };
+  writeJournalRecord(*this,
+                     addRemoveRecordLine(SelectedRecord, PendingJournalState, person, panel(LeftEye), panel(RightEye)),
+                     addRemoveWords(LanguageNumber, bag, PendingJournalState, person, returnedBy));
 }
 
 bool Frm_Sightbin::JournalMeasumentData() {
-  const std::string line = measurementRecordLine({Txt_Sphere_Left.text(), Txt_Cylinder_Left.text(),
-                                                  Txt_Axis_Left.text(), Txt_LeftReadingPower.text(),
-                                                  Txt_Sphere_Equ_Left.text(), Txt_Sphere_Right.text(),
-                                                  Txt_Cylinder_Right.text(), Txt_Axis_Right.text(),
-                                                  Txt_RightReadingPower.text(), Txt_Sphere_Equ_Right.text()});
-  const bool written = writeJournalRecord(*this, line);
+  // Per eye, left first: sphere, cylinder, axis, net power, SE.
+  std::array<std::string, 10> boxes;
+  std::size_t n = 0;
+  for (int i = 0; i <= 1; ++i) {
+    const EyeView& e = eye(i);
+    for (const TextBox* box : {&e.sphere, &e.cylinder, &e.axis, &e.netPower, &e.sphereEqu}) boxes[n++] = box->text();
+  }
+  const std::string line = measurementRecordLine(boxes);
+  const bool written =
+      writeJournalRecord(*this, line, stationText(LanguageNumber, StationText::JournalRecordMeasurement));
   // The save enters this prescription into the table itself, so the
   // journals that hold it add it no more; a load still to replay the
   // journals takes it from there instead. A record the local journal refused
@@ -278,7 +644,14 @@ bool Frm_Sightbin::JournalMeasumentData() {
 // ======================================================== the lock
 
 NetworkJournalLock::NetworkJournalLock(Frm_Sightbin& sb) : files_(sb.platform().files()) {
-  if (sb.networkJournalEnabled()) lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
+  if (!sb.networkJournalEnabled()) return;
+  lock_ = files_.lockFile(sb.networkJournalPath(), kNetworkJournalLockWaitMs);
+  // Not a station holding it, nor a share that is down (which the network
+  // label shows): the file system itself refuses, every time.
+  if (lock_ == 0 && files_.lastLockRefusal() == Files::LockRefusal::NotOffered && !sb.NetworkLockNoticeTold) {
+    sb.NetworkLockNoticeTold = true;
+    sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalLockNotOffered), mb::Exclamation);
+  }
 }
 
 void NetworkJournalLock::release() {
@@ -337,10 +710,8 @@ std::string lineList(const std::vector<int>& lines, int language) {
     if (i > 0) text += ", ";
     text += std::to_string(lines[i]);
   }
-  if (lines.size() > kShown) {
-    const std::string more = std::to_string(lines.size() - kShown);
-    text += language == 2 ? " y " + more + " más" : " and " + more + " more";
-  }
+  if (lines.size() > kShown)
+    text += stationText(language, StationText::DamagedLinesMore, {std::to_string(lines.size() - kShown)});
   return text;
 }
 
@@ -351,16 +722,9 @@ void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vect
   for (const std::string& told : sb.DamagedLinesTold)
     if (told == path) return;
   sb.DamagedLinesTold.push_back(path);
-  const std::string count = std::to_string(lines.size());
-  const std::string where = lineList(lines, sb.LanguageNumber);
-  const std::string text =
-      sb.LanguageNumber == 2
-          ? "El archivo " + path + " tiene " + count +
-                " línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) " + where +
-                ". Todas las demás líneas se leyeron."
-          : "The file " + path + " has " + count + " damaged line(s), passed over or read only in part: line(s) " +
-                where + ". All its other lines were read.";
-  sb.platform().loop().msgBox(text, mb::Exclamation);
+  sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::DamagedLines,
+                                          {path, std::to_string(lines.size()), lineList(lines, sb.LanguageNumber)}),
+                              mb::Exclamation);
 }
 
 // ======================================================== replay
@@ -408,9 +772,16 @@ LineOutcome applyMeasurement(Frm_Sightbin& sb, const Fields& f, std::map<std::st
   return kApplied;
 }
 
-// A give-out, return or reject: the pair's position, its state and person.
+// A give-out, return or reject as read from its fields.
+struct AddRemove {
+  int position = 0;
+  std::int32_t person = 0;
+  bool given = false, returned = false;
+  std::int16_t rejects = 0;
+};
+
 // f holds at least the record's first three fields when it has 13 in all.
-LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f, std::size_t fieldCount) {
+LineOutcome readAddRemove(const Fields& f, std::size_t fieldCount, AddRemove& r) {
   const double value = val(f[0]);
   const auto position = cint16(value);
   if (fieldCount != 13) return kDamaged;
@@ -420,21 +791,48 @@ LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f, std::size_t fieldC
   const auto person = clng(val(f[2]));
   if (!person) return {false, journal_error::Overflow};
   // The state in any case, compared without an upper-cased copy.
-  const bool given = isWordNoCase(f[1], "TRUE"), returned = isWordNoCase(f[1], "FALSE");
-  std::optional<std::int16_t> rejects;
-  if (!given && !returned) {
-    rejects = cint16(std::fabs(val(f[1])));
+  r.given = isWordNoCase(f[1], "TRUE");
+  r.returned = isWordNoCase(f[1], "FALSE");
+  if (!r.given && !r.returned) {
+    const auto rejects = cint16(std::fabs(val(f[1])));
     if (!rejects) return {false, journal_error::Overflow};
+    r.rejects = *rejects;
   }
-  const int p = *position;
-  sb.InventoryPersonNr[p] = *person;
-  if (given)
-    sb.InventoryGivenOut[p] = true;
-  else if (returned)
-    sb.InventoryGivenOut[p] = false;
-  else
-    sb.InventoryRejects[p] = *rejects;
+  r.position = *position;
+  r.person = *person;
   return kApplied;
+}
+
+// A give-out, return or reject: the pair's position, its state and person.
+LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f, std::size_t fieldCount) {
+  AddRemove r;
+  const LineOutcome outcome = readAddRemove(f, fieldCount, r);
+  if (!outcome.applied) return outcome;
+  sb.InventoryPersonNr[r.position] = r.person;
+  if (r.given)
+    sb.InventoryGivenOut[r.position] = true;
+  else if (r.returned)
+    sb.InventoryGivenOut[r.position] = false;
+  else
+    sb.InventoryRejects[r.position] = r.rejects;
+  return kApplied;
+}
+
+}  // namespace
+
+namespace {
+
+// A line of the outbox is sent only when it is a record as the station
+// writes them for the network journal: a give-out, return or reject, or a
+// saved prescription, each with its fields.
+bool wholeRecordLine(std::string_view line) {
+  const std::string_view body = withoutLeadingNuls(line);
+  if (body.size() != line.size() || isBlankLine(body)) return false;
+  Fields f;
+  splitFieldViews(body, f);
+  if (isWordNoCase(f[0], "MEASUREMENT")) return f.size() == 11;
+  AddRemove r;
+  return readAddRemove(f, f.size(), r).applied;
 }
 
 LineOutcome applyJournalLine(Frm_Sightbin& sb, const Fields& f, std::map<std::string, int>& measurementsHere) {
@@ -466,10 +864,10 @@ LineOutcome applyJournalRecord(Frm_Sightbin& sb, std::string_view record, Fields
 
 // `fromPath`, when given, replays that file with the local journal's
 // handling (the outbox of records still waiting for the network journal).
-// `skipRecords` records at its start are passed over (outbox records
-// already on the share).
+// Its first `skipLines` lines are passed over (outbox records already on
+// the share).
 static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, const std::string& fromPath = "",
-                              int skipRecords = 0) {
+                              int skipLines = 0) {
   Files& files = sb.platform().files();
   const bool network = JournalType != "LOCAL";
   const std::string path = !fromPath.empty() ? fromPath : network ? sb.networkJournalPath() : sb.localJournalPath();
@@ -506,11 +904,7 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
     // A last line without its line end is an append still being written
     // (or one cut short); it is read once it is whole.
     if (!line.ended) break;
-    if (isBlankLine(line.text)) continue;
-    if (skipRecords > 0) {
-      --skipRecords;
-      continue;
-    }
+    if (line.number <= skipLines || isBlankLine(line.text)) continue;
     const std::string_view body = withoutLeadingNuls(line.text);
     if (isBlankLine(body)) {  // a record lost to a run of NULs
       damaged.push_back(line.number);
@@ -541,12 +935,15 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType) {
   // This station's records that could not reach the network journal go
   // there first: replaying without them would undo its own give-outs.
   const bool network = JournalType != "LOCAL";
+  // A record on its way to the local journal when the station stopped
+  // reaches it first.
+  if (!network) finishJournalWrites(sb);
   const bool outboxSent = !network || flushNetworkOutbox(sb);
   replayJournalFile(sb, JournalType);
   // A share that can be read but not written keeps them waiting: they are
   // this station's latest records, so they win over what the share says.
   if (!outboxSent && networkOutboxPending(sb))
-    replayJournalFile(sb, "LOCAL", networkOutboxPath(sb), sb.NetworkOutboxSent);
+    replayJournalFile(sb, "LOCAL", networkOutboxPath(sb), networkOutboxSentLines(sb));
   if (network) showNetworkOutboxState(sb);
 }
 

@@ -23,6 +23,9 @@ inline constexpr const char* kJournalHeaderMark = "_JournalFileOrder";
 // Records that could not reach the network journal wait in this file of
 // the data folder, in their order, until the share can be written again.
 inline constexpr const char* kNetworkOutboxFileName = "NetworkJournalOutbox.txt";
+// Beside it, how much of the outbox has been sent and which record was on
+// its way when the station last stopped.
+inline constexpr const char* kNetworkOutboxStateFileName = "NetworkJournalOutboxState.txt";
 
 // Failure numbers shown in Lbl_Code besides those of the file service.
 namespace journal_error {
@@ -64,11 +67,18 @@ void replayJournal(Frm_Sightbin& sb, const std::string& JournalType);
 // The outbox in the data folder, and whether records wait in it.
 std::string networkOutboxPath(Frm_Sightbin& sb);
 bool networkOutboxPending(Frm_Sightbin& sb);
+// How many lines at the head of the outbox are already on the share (an
+// outbox that could not be removed keeps them).
+int networkOutboxSentLines(Frm_Sightbin& sb);
 // Sends the waiting records to the network journal in their order, one at
-// a time, each taken out of the outbox once it is there, so none is ever
-// sent twice; true when nothing waits afterwards. Nothing is sent while the
-// network journal is off, nor while the outbox cannot be changed.
+// a time, each marked sent in the outbox's stored state, so that none is
+// ever sent twice, also across a power cut; true when nothing waits
+// afterwards. A damaged line of the outbox is never sent; the operator is
+// told of it. Nothing is sent while the network journal is off.
 bool flushNetworkOutbox(Frm_Sightbin& sb);
+// Finishes a record's way to the local journal that a stopped station had
+// begun (it was in the outbox, not yet in the local journal).
+void finishJournalWrites(Frm_Sightbin& sb);
 // Shows Lbl_NetworkJournalDown while records wait in the outbox.
 void showNetworkOutboxState(Frm_Sightbin& sb);
 
@@ -81,6 +91,8 @@ void tellDamagedLines(Frm_Sightbin& sb, const std::string& path, const std::vect
 // stations never both give out one pair. It waits about two seconds at most;
 // when the lock cannot be had (the share is down, another station hangs
 // on to it, the network journal is off) the transaction goes on without.
+// When the share's file system offers no such lock at all, the operator is
+// told so once per run.
 class NetworkJournalLock {
  public:
   explicit NetworkJournalLock(Frm_Sightbin& sb);

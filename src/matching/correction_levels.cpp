@@ -45,14 +45,14 @@ double suggestedReadingPower(double add, double seLeft, double seRight) {
 double Frm_Sightbin::GetAgeAdjustment() { return ageAllowance(val(Txt_Age.text())); }
 
 void Frm_Sightbin::Calculate_AMP() {
-  auto levelOf = [this](TextBox& sphereBox, TextBox& cylinderBox) {
-    const double sphere = val(sphereBox.text());
+  auto levelOf = [this](const EyeView& e) {
+    const double sphere = val(e.sphere.text());
     // The allowance matters only for a plus sphere.
     const double allowance = sphere > 0 ? GetAgeAdjustment() : 0;
-    return levelText(correctionLevel(sphere, val(cylinderBox.text()), allowance));
+    return levelText(correctionLevel(sphere, val(e.cylinder.text()), allowance));
   };
-  Txt_Left_AMP.setText(levelOf(Txt_Sphere_Left, Txt_Cylinder_Left));
-  Txt_Right_AMP.setText(levelOf(Txt_Sphere_Right, Txt_Cylinder_Right));
+  Txt_Left_AMP.setText(levelOf(LeftEye));
+  Txt_Right_AMP.setText(levelOf(RightEye));
   Frm_Advisor& wizard = station().Frm_Advisor;
   wizard.Txt_Left_AMP.setText(Txt_Left_AMP.text());
   wizard.Txt_Right_AMP.setText(Txt_Right_AMP.text());

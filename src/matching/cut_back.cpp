@@ -13,31 +13,9 @@ namespace lv {
 
 namespace {
 
-struct CutBackEye {
-  TextBox& sphere;
-  TextBox& cylinder;
-  TextBox& count;
-  Variant& sphereRead;
-  Variant& cylinderRead;
-  const double& sphereEqu;
-  bool& isCutBack;
-  std::string& sphereSave;
-  std::string& cylinderSave;
-};
-
-CutBackEye leftEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Left,  w.Txt_Cylinder_Left, w.Txt_LeftCutBackCount,  w.LeftSphereRead,       w.LeftCylinderRead,
-          w.LeftSphereEqu,    w.LeftIsCutback,     w.Txt_Sphere_LeftSave,   w.Txt_Cylinder_LeftSave};
-}
-
-CutBackEye rightEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Right, w.Txt_Cylinder_Right, w.Txt_RightCutBackCount, w.RightSphereRead, w.RightCylinderRead,
-          w.RightSphereEqu,   w.RightIsCutback,     w.Txt_Sphere_RightSave,  w.Txt_Cylinder_RightSave};
-}
-
 // One step from the cylinder now on the screen; a cylinder smaller than the
 // step is left alone.
-void stepCutBack(Frm_Sightbin& w, const CutBackEye& e) {
+void stepCutBack(Frm_Sightbin& w, const EyeView& e) {
   const double step = val(w.station().Frm_ProgramOptions.Txt_CutBack.text());
   if (std::fabs(step) > std::fabs(val(e.cylinder.text()))) return;
   if (!e.isCutBack) {
@@ -48,16 +26,16 @@ void stepCutBack(Frm_Sightbin& w, const CutBackEye& e) {
   e.isCutBack = true;
   e.cylinder.setText(formatNumber(val(e.cylinder.text()) + step, "0.00"));
   e.cylinderRead = val(e.cylinder.text());
-  e.sphere.setText(formatNumber(e.sphereEqu - val(e.cylinder.text()) * 0.5, "0.00"));
+  e.sphere.setText(formatNumber(e.sphereEquValue - val(e.cylinder.text()) * 0.5, "0.00"));
   e.sphereRead = val(e.sphere.text());
-  e.count.setText(formatNumber(val(e.count.text()) + 1, "000"));
+  e.cutBackCount.setText(formatNumber(val(e.cutBackCount.text()) + 1, "000"));
 }
 
 // Back to the texts saved at the first step. The flag is cleared last, so the
 // change handlers the restored texts run keep the stored SE.
-void resetCutBack(const CutBackEye& e) {
+void resetCutBack(const EyeView& e) {
   if (e.isCutBack) {
-    e.count.setText("000");
+    e.cutBackCount.setText("000");
     e.cylinder.setText(e.cylinderSave);
     e.sphere.setText(e.sphereSave);
     e.cylinderRead = val(e.cylinder.text());
@@ -69,14 +47,14 @@ void resetCutBack(const CutBackEye& e) {
 }  // namespace
 
 void Frm_Sightbin::Cmd_LeftCutBackSearch_Click() {
-  stepCutBack(*this, leftEye(*this));
+  stepCutBack(*this, LeftEye);
   // The both-eyes button asks for the one search after the right eye.
   if (!SkipSearch) searchAgain(*this);
   SkipSearch = false;
 }
 
 void Frm_Sightbin::Cmd_RightCutBackSearch_Click() {
-  stepCutBack(*this, rightEye(*this));
+  stepCutBack(*this, RightEye);
   searchAgain(*this);
 }
 
@@ -86,9 +64,9 @@ void Frm_Sightbin::Cmd_BothCutBackSearch_Click() {
   Cmd_RightCutBackSearch_Click();
 }
 
-void Frm_Sightbin::Cmd_LeftResetCutBack_Click() { resetCutBack(leftEye(*this)); }
+void Frm_Sightbin::Cmd_LeftResetCutBack_Click() { resetCutBack(LeftEye); }
 
-void Frm_Sightbin::Cmd_RightResetCutBack_Click() { resetCutBack(rightEye(*this)); }
+void Frm_Sightbin::Cmd_RightResetCutBack_Click() { resetCutBack(RightEye); }
 
 void Frm_Sightbin::Cmd_BothReset_Click() {
   Cmd_LeftResetCutBack_Click();

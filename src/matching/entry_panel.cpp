@@ -17,38 +17,6 @@ namespace lv {
 
 namespace {
 
-// One eye's boxes and numeric copies.
-struct Eye {
-  TextBox& sphere;
-  TextBox& cylinder;
-  TextBox& axis;
-  TextBox& add;
-  TextBox& sphereEquBox;
-  TextBox& netPower;
-  Label& summary;
-  Variant& sphereRead;
-  Variant& cylinderRead;
-  Variant& readingPower;
-  double& sphereEquValue;
-  std::int16_t& axisRead;
-  bool& cutBack;
-  const char* prefix;
-};
-
-Eye leftEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Left,       w.Txt_Cylinder_Left,    w.Txt_Axis_Left,         w.Txt_LeftAdd,
-          w.Txt_Sphere_Equ_Left,   w.Txt_LeftReadingPower, w.Lbl_Left_Prescription, w.LeftSphereRead,
-          w.LeftCylinderRead,      w.LeftReadingPower,     w.LeftSphereEqu,         w.LeftAxisRead,
-          w.LeftIsCutback,         "OS:"};
-}
-
-Eye rightEye(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Right,      w.Txt_Cylinder_Right,    w.Txt_Axis_Right,         w.Txt_RightAdd,
-          w.Txt_Sphere_Equ_Right,  w.Txt_RightReadingPower, w.Lbl_Right_Prescription, w.RightSphereRead,
-          w.RightCylinderRead,     w.RightReadingPower,     w.RightSphereEqu,         w.RightAxisRead,
-          w.RightIsCutback,        "OD:"};
-}
-
 // A net power of 0 is shown as an empty box.
 void writeNetPower(TextBox& box, const std::string& text) {
   box.setText(text);
@@ -57,43 +25,43 @@ void writeNetPower(TextBox& box, const std::string& text) {
 
 // Sphere or cylinder changed. While the eye is cut back the cut-back itself
 // keeps the copies; only the levels follow the boxes then.
-void sphereOrCylinderChanged(Frm_Sightbin& w, const Eye& e, bool sphereChanged) {
+void sphereOrCylinderChanged(Frm_Sightbin& w, const EyeView& e, bool sphereChanged) {
   if (w.JumpBack) return;
   w.Calculate_AMP();
-  if (e.cutBack) return;
+  if (e.isCutBack) return;
   if (sphereChanged)
     e.sphereRead = val(e.sphere.text());
   else
     e.cylinderRead = val(e.cylinder.text());
   e.sphereEquValue = num(e.sphereRead) + num(e.cylinderRead) * 0.5;
-  e.sphereEquBox.setText(formatNumber(e.sphereEquValue, "0.00"));
+  e.sphereEqu.setText(formatNumber(e.sphereEquValue, "0.00"));
   // The unrounded SE: -1.125 with add 2 shows .88 here.
   writeNetPower(e.netPower, formatNumber(val(e.add.text()) + e.sphereEquValue, "##.00"));
   w.DisplayPrescription();
 }
 
-void axisChanged(Frm_Sightbin& w, const Eye& e) {
+void axisChanged(Frm_Sightbin& w, const EyeView& e) {
   if (w.JumpBack) return;
   // An axis beyond the 16-bit range keeps the previous copy.
   if (auto axis = cint16(val(e.axis.text()))) e.axisRead = *axis;
   w.DisplayPrescription();
 }
 
-void addChanged(Frm_Sightbin& w, const Eye& e) {
+void addChanged(Frm_Sightbin& w, const EyeView& e) {
   if (w.JumpBack) return;
   w.Calculate_AMP();
   // The SE as shown (two decimals): -1.13 with add 2 shows .87 here.
-  writeNetPower(e.netPower, formatNumber(val(e.sphereEquBox.text()) + val(e.add.text()), "##.00"));
+  writeNetPower(e.netPower, formatNumber(val(e.sphereEqu.text()) + val(e.add.text()), "##.00"));
   w.DisplayPrescription();
 }
 
-void netPowerChanged(Frm_Sightbin& w, const Eye& e) {
+void netPowerChanged(Frm_Sightbin& w, const EyeView& e) {
   if (w.JumpBack) return;
   e.readingPower = val(e.netPower.text());
   w.DisplayPrescription();
 }
 
-std::string summaryOf(const Eye& e) {
+std::string summaryOf(const EyeView& e) {
   const std::string add = formatNumber(val(e.add.text()), "##.00");
   return std::string(e.prefix) + formatNumber(val(e.sphere.text()), "##.00") + "  " +
          formatNumber(val(e.cylinder.text()), "##.00") + "x" + formatNumber(val(e.axis.text()), "##0") +
@@ -104,7 +72,7 @@ std::string summaryOf(const Eye& e) {
 // so both the add and the net power box still get a proper number.
 double chartAdd(const TextBox& box) { return isNumeric(box.text()) ? val(box.text()) : 0; }
 
-void clearCylinder(const Eye& e) {
+void clearCylinder(const EyeView& e) {
   e.axis.setText("   ");
   e.cylinder.setText("     ");
 }
@@ -113,26 +81,25 @@ void clearCylinder(const Eye& e) {
 
 // ------------------------------------------------------------------ per-eye boxes
 
-void Frm_Sightbin::Txt_Sphere_Left_Change() { sphereOrCylinderChanged(*this, leftEye(*this), true); }
-void Frm_Sightbin::Txt_Sphere_Right_Change() { sphereOrCylinderChanged(*this, rightEye(*this), true); }
-void Frm_Sightbin::Txt_Cylinder_Left_Change() { sphereOrCylinderChanged(*this, leftEye(*this), false); }
-void Frm_Sightbin::Txt_Cylinder_Right_Change() { sphereOrCylinderChanged(*this, rightEye(*this), false); }
-void Frm_Sightbin::Txt_axis_left_Change() { axisChanged(*this, leftEye(*this)); }
-void Frm_Sightbin::Txt_Axis_Right_Change() { axisChanged(*this, rightEye(*this)); }
-void Frm_Sightbin::Txt_LeftAdd_Change() { addChanged(*this, leftEye(*this)); }
-void Frm_Sightbin::Txt_RightAdd_Change() { addChanged(*this, rightEye(*this)); }
-void Frm_Sightbin::Txt_LeftReadingPower_Change() { netPowerChanged(*this, leftEye(*this)); }
-void Frm_Sightbin::Txt_RightReadingPower_Change() { netPowerChanged(*this, rightEye(*this)); }
+void Frm_Sightbin::Txt_Sphere_Left_Change() { sphereOrCylinderChanged(*this, LeftEye, true); }
+void Frm_Sightbin::Txt_Sphere_Right_Change() { sphereOrCylinderChanged(*this, RightEye, true); }
+void Frm_Sightbin::Txt_Cylinder_Left_Change() { sphereOrCylinderChanged(*this, LeftEye, false); }
+void Frm_Sightbin::Txt_Cylinder_Right_Change() { sphereOrCylinderChanged(*this, RightEye, false); }
+void Frm_Sightbin::Txt_axis_left_Change() { axisChanged(*this, LeftEye); }
+void Frm_Sightbin::Txt_Axis_Right_Change() { axisChanged(*this, RightEye); }
+void Frm_Sightbin::Txt_LeftAdd_Change() { addChanged(*this, LeftEye); }
+void Frm_Sightbin::Txt_RightAdd_Change() { addChanged(*this, RightEye); }
+void Frm_Sightbin::Txt_LeftReadingPower_Change() { netPowerChanged(*this, LeftEye); }
+void Frm_Sightbin::Txt_RightReadingPower_Change() { netPowerChanged(*this, RightEye); }
 
 void Frm_Sightbin::DisplayPrescription() {
-  Lbl_Left_Prescription.setCaption(summaryOf(leftEye(*this)));
-  Lbl_Right_Prescription.setCaption(summaryOf(rightEye(*this)));
+  for (const EyeView* e : {&LeftEye, &RightEye}) e->summary.setCaption(summaryOf(*e));
 }
 
 void Frm_Sightbin::Txt_Sphere_Left_DblClick() { Txt_Sphere_Left.setText("    "); }
 void Frm_Sightbin::Txt_Sphere_Right_DblClick() { Txt_Sphere_Right.setText("    "); }
-void Frm_Sightbin::Txt_Cylinder_Left_DblClick() { clearCylinder(leftEye(*this)); }
-void Frm_Sightbin::Txt_Cylinder_Right_DblClick() { clearCylinder(rightEye(*this)); }
+void Frm_Sightbin::Txt_Cylinder_Left_DblClick() { clearCylinder(LeftEye); }
+void Frm_Sightbin::Txt_Cylinder_Right_DblClick() { clearCylinder(RightEye); }
 void Frm_Sightbin::Txt_LeftAdd_DblClick() { Txt_LeftAdd.setText("    "); }
 void Frm_Sightbin::Txt_RightAdd_DblClick() { Txt_RightAdd.setText("    "); }
 

@@ -43,21 +43,11 @@ std::array<std::pair<Control*, Control*>, 20> twins(Frm_Sightbin& w) {
            {&w.Lbl_LeftCover, &w.Lbl_RightCover}}};
 }
 
-// The typed boxes of one eye, in the order their tab places are given.
-struct EyeBoxes {
-  TextBox& sphere;
-  TextBox& cylinder;
-  TextBox& axis;
-  TextBox& netPower;
-  TextBox& add;
-  TextBox& sphereEqu;
-};
-
 // Tab places of the eye shown first and of the one shown second: sphere,
 // cylinder and axis of one eye run on into those of the other; the adds, the
 // net powers and the SE boxes come later in pairs, first eye first. The
 // places between belong to the window's other controls.
-void assignTabPlaces(const EyeBoxes& first, const EyeBoxes& second) {
+void assignTabPlaces(const EyeView& first, const EyeView& second) {
   first.sphere.setTabIndex(10);
   first.cylinder.setTabIndex(11);
   first.axis.setTabIndex(12);
@@ -70,16 +60,6 @@ void assignTabPlaces(const EyeBoxes& first, const EyeBoxes& second) {
   second.netPower.setTabIndex(21);
   second.add.setTabIndex(17);
   second.sphereEqu.setTabIndex(91);
-}
-
-EyeBoxes leftBoxes(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Left, w.Txt_Cylinder_Left,  w.Txt_Axis_Left,
-          w.Txt_LeftReadingPower, w.Txt_LeftAdd, w.Txt_Sphere_Equ_Left};
-}
-
-EyeBoxes rightBoxes(Frm_Sightbin& w) {
-  return {w.Txt_Sphere_Right, w.Txt_Cylinder_Right, w.Txt_Axis_Right,
-          w.Txt_RightReadingPower, w.Txt_RightAdd, w.Txt_Sphere_Equ_Right};
 }
 
 // A 16-bit whole number for the size report; a window placed beyond that
@@ -129,9 +109,9 @@ void Frm_Sightbin::flipleft() {
   }
 }
 
-void Frm_Sightbin::TabIndexleft() { assignTabPlaces(leftBoxes(*this), rightBoxes(*this)); }
+void Frm_Sightbin::TabIndexleft() { assignTabPlaces(LeftEye, RightEye); }
 
-void Frm_Sightbin::TabIndexRight() { assignTabPlaces(rightBoxes(*this), leftBoxes(*this)); }
+void Frm_Sightbin::TabIndexRight() { assignTabPlaces(RightEye, LeftEye); }
 
 void Frm_Sightbin::Cmd_Sizer_Click() {
   Frm_Advisor& texts = station().Frm_Advisor;

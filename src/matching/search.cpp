@@ -61,24 +61,24 @@ MatchSettings readSettings(Frm_Sightbin& w) {
   return s;
 }
 
+// One eye as the entry panel keeps it.
+PatientEye readEye(const EyeView& e) {
+  PatientEye p;
+  p.sphere = num(e.sphereRead);
+  p.cylinder = num(e.cylinderRead);
+  p.sphereEqu = e.sphereEquValue;
+  p.readingPower = num(e.readingPower);
+  p.axis = e.axisRead;
+  p.sphereBox = val(e.sphere.text());
+  p.cylinderBox = val(e.cylinder.text());
+  p.addBox = val(e.add.text());
+  return p;
+}
+
 Patient readPatient(const Frm_Sightbin& w) {
   Patient p;
-  p.left.sphere = num(w.LeftSphereRead);
-  p.left.cylinder = num(w.LeftCylinderRead);
-  p.left.sphereEqu = w.LeftSphereEqu;
-  p.left.readingPower = num(w.LeftReadingPower);
-  p.left.axis = w.LeftAxisRead;
-  p.left.sphereBox = val(w.Txt_Sphere_Left.text());
-  p.left.cylinderBox = val(w.Txt_Cylinder_Left.text());
-  p.left.addBox = val(w.Txt_LeftAdd.text());
-  p.right.sphere = num(w.RightSphereRead);
-  p.right.cylinder = num(w.RightCylinderRead);
-  p.right.sphereEqu = w.RightSphereEqu;
-  p.right.readingPower = num(w.RightReadingPower);
-  p.right.axis = w.RightAxisRead;
-  p.right.sphereBox = val(w.Txt_Sphere_Right.text());
-  p.right.cylinderBox = val(w.Txt_Cylinder_Right.text());
-  p.right.addBox = val(w.Txt_RightAdd.text());
+  p.left = readEye(w.LeftEye);
+  p.right = readEye(w.RightEye);
   p.age = val(w.Txt_Age.text());
   return p;
 }

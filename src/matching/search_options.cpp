@@ -56,26 +56,19 @@ void searchIfAutomaticIgnoringSkip(Frm_Sightbin& w) {
 // These boxes search whatever the automatic-search setting.
 namespace {
 
-struct BlindEye {
-  bool& guard;
-  CheckBox& box;
-  CheckBox& otherBox;
-  bool& otherEyeOnly;  // the mode of matching the seeing eye alone
-  bool& thisEyeOnly;
-  OptionButton& otherEyeOnlyOption;
-};
-
-void blindClicked(Frm_Sightbin& w, const BlindEye& eye) {
-  if (eye.guard) return;
-  Guard guard(eye.guard);
-  if (eye.box.value() == 1) {
-    eye.otherBox.setValue(0);
-    eye.otherEyeOnly = true;
-    eye.thisEyeOnly = false;
+// The BLIND box of `eye` clicked; `other` is the seeing eye, and
+// `otherOnlyOption` the options window's button of matching it alone.
+void blindClicked(Frm_Sightbin& w, const EyeView& eye, const EyeView& other, OptionButton& otherOnlyOption) {
+  if (eye.blindBusy) return;
+  Guard guard(eye.blindBusy);
+  if (eye.blind.value() == 1) {
+    other.blind.setValue(0);
+    other.matchOnly = true;
+    eye.matchOnly = false;
     // The option button sets the mode only when its selection changes: the
     // mode must not stay "both eyes" when it was already selected.
     w.MatchBothValue = false;
-    eye.otherEyeOnlyOption.setValue(true);
+    otherOnlyOption.setValue(true);
   } else {
     w.LeftOnlyValue = false;
     w.RightOnlyValue = false;
@@ -88,13 +81,11 @@ void blindClicked(Frm_Sightbin& w, const BlindEye& eye) {
 }  // namespace
 
 void Frm_Sightbin::Chk_BlindRight_Click() {
-  blindClicked(*this, {BlindRight, Chk_BlindRight, Chk_BlindLeft, LeftOnlyValue, RightOnlyValue,
-                       station().Frm_ProgramOptions.Opt_LeftOnly});
+  blindClicked(*this, RightEye, LeftEye, station().Frm_ProgramOptions.Opt_LeftOnly);
 }
 
 void Frm_Sightbin::Chk_BlindLeft_Click() {
-  blindClicked(*this, {BlindLeft, Chk_BlindLeft, Chk_BlindRight, RightOnlyValue, LeftOnlyValue,
-                       station().Frm_ProgramOptions.Opt_RightOnly});
+  blindClicked(*this, LeftEye, RightEye, station().Frm_ProgramOptions.Opt_RightOnly);
 }
 
 // ------------------------------------------------------------------ dominant eye

@@ -5,6 +5,7 @@
 // steppers and the restore buttons, and the readings list and practice play
 // press C L E A R, relying on every set-off handler having finished when the
 // call returns.
+#include "autorefractor/model_table.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double kPowerStep = 0.25;
 // The advice label's height when no advice is shown.
 constexpr int kRecommendationHeight = 645;
-const char* const kHandyRef = "MARCONIDEK HANDYREF";
 
 // A power box moved by one step, two decimals without a leading zero
 // (".25", "-.25", ".00"). A stepped prescription counts as typed by hand,
@@ -218,23 +218,21 @@ void Frm_Sightbin::ClearPrescriptionEntry() {
 // The capture window's last reading back into an eye's boxes. The flag goes
 // first, so the change handlers recompute the eye from the restored texts
 // even when it was cut back; the texts saved before the cut-back stay.
-void Frm_Sightbin::Cmd_RestoreLeft_Click() {
-  Frm_Autorefractor& capture = station().Frm_Autorefractor;
-  LeftIsCutback = false;
-  Txt_Sphere_Left.setText(capture.Txt_AutoSphere(0).text());
-  Txt_Cylinder_Left.setText(capture.Txt_AutoCylinder(0).text());
-  Txt_Axis_Left.setText(capture.Txt_AutoAxis(0).text());
-  Txt_LeftCutBackCount.setText("000");
+namespace {
+
+void restoreEye(const EyeView& e, const Frm_Autorefractor::EyeBoxes& reading) {
+  e.isCutBack = false;
+  e.sphere.setText(reading.sphere.text());
+  e.cylinder.setText(reading.cylinder.text());
+  e.axis.setText(reading.axis.text());
+  e.cutBackCount.setText("000");
 }
 
-void Frm_Sightbin::Cmd_RestoreRight_Click() {
-  Frm_Autorefractor& capture = station().Frm_Autorefractor;
-  RightIsCutback = false;
-  Txt_Sphere_Right.setText(capture.Txt_AutoSphere(1).text());
-  Txt_Cylinder_Right.setText(capture.Txt_AutoCylinder(1).text());
-  Txt_Axis_Right.setText(capture.Txt_AutoAxis(1).text());
-  Txt_RightCutBackCount.setText("000");
-}
+}  // namespace
+
+void Frm_Sightbin::Cmd_RestoreLeft_Click() { restoreEye(LeftEye, station().Frm_Autorefractor.eye(0)); }
+
+void Frm_Sightbin::Cmd_RestoreRight_Click() { restoreEye(RightEye, station().Frm_Autorefractor.eye(1)); }
 
 // ------------------------------------------------------------------ wiring
 

@@ -13,6 +13,7 @@
 #include "runtime/text.h"
 #include "startup/frm_sightbin.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 namespace {
@@ -55,8 +56,9 @@ bool writeExport(Files& files, int fileNum, const std::string& path, const std::
   return ok;
 }
 
-std::string failure(const Files& files) {
-  return " (error " + std::to_string(files.lastError()) + ": " + Files::errorText(files.lastError()) + ")";
+std::string failure(int language, const Files& files) {
+  const int error = files.lastError();
+  return stationText(language, StationText::FileError, {std::to_string(error), fileErrorWords(language, error)});
 }
 
 }  // namespace
@@ -90,18 +92,13 @@ void Frm_Sightbin::SaveDeletedRejectedInventory_Click() {
   Files& files = platform().files();
   EventLoop& loop = platform().loop();
   auto t = [this](int s) { return station().Frm_Advisor.Translate(LanguageNumber, s); };
-  const bool spanish = LanguageNumber == 2;
   DeletedFileNum = static_cast<std::int16_t>(files.freeFile());
   const std::string backup = backupName(files, DeletedFileName, platform().clock().now());
 
   // The previous export is only replaced once its copy is safe.
   if (FileExists(DeletedFileName) && !files.copy(DeletedFileName, backup)) {
-    loop.msgBox((spanish ? "El archivo de inventario eliminado / rechazado NO se creó: no se pudo copiar el "
-                           "archivo anterior a "
-                         : "The Deleted / Rejected Inventory File was NOT created: the previous file could not be "
-                           "copied to ") +
-                    backup + failure(files) + "\r\n" +
-                    (spanish ? "El archivo anterior se conserva: " : "The previous file is kept: ") + DeletedFileName,
+    loop.msgBox(stationText(LanguageNumber, StationText::ExportDeletedNotCopied,
+                            {backup, failure(LanguageNumber, files), DeletedFileName}),
                 mb::Exclamation);
     return;
   }
@@ -110,9 +107,8 @@ void Frm_Sightbin::SaveDeletedRejectedInventory_Click() {
   for (int k = 1; k <= kMaxInventory; ++k)
     if (InventoryGivenOut[k] || InventoryRejects[k] >= 1) lines.push_back(deletedRejectedLine(*this, k));
   if (!writeExport(files, DeletedFileNum, DeletedFileName, lines)) {
-    loop.msgBox((spanish ? "El archivo de inventario eliminado / rechazado NO se creó: "
-                         : "The Deleted / Rejected Inventory File was NOT created: ") +
-                    DeletedFileName + failure(files),
+    loop.msgBox(stationText(LanguageNumber, StationText::ExportDeletedNotCreated,
+                            {DeletedFileName, failure(LanguageNumber, files)}),
                 mb::Exclamation);
     return;
   }
@@ -146,9 +142,8 @@ void Frm_Sightbin::SaveUNMatchedMeasurementsFile_Click() {
     lines.push_back(line);
   }
   if (!writeExport(files, UnMatchedFileNum, UnMatchedFileName, lines)) {
-    platform().loop().msgBox((LanguageNumber == 2 ? "El archivo de recetas incomparables NO se creó: "
-                                                  : "The Unmatched Prescriptions File was NOT created: ") +
-                                 UnMatchedFileName + failure(files),
+    platform().loop().msgBox(stationText(LanguageNumber, StationText::ExportUnmatchedNotCreated,
+                                         {UnMatchedFileName, failure(LanguageNumber, files)}),
                              mb::Exclamation);
     return;
   }

@@ -8,22 +8,34 @@
 #include <cmath>
 
 #include "runtime/colors.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
 namespace {
 
-constexpr Color kPromptYellow = 0x0080FFFF;  // red 255, green 255, blue 128
-
-FontSpec boldFont(double size) {
-  FontSpec f;
-  f.name = "MS Sans Serif";
-  f.size = size;
-  f.bold = true;
-  return f;
-}
+// Its texts are fixed English: no language applies to this window. The prompt
+// was laid out as a window of 6105 by 3045 twips without a caption bar; this
+// one has a caption bar and borders, so it is 270 by 450 twips larger: the
+// explanation at the bottom and the question's right edge must not be cut off.
+// The buttons are graphical, so their colour shows.
+constexpr const char* kDesign = R"design(
+form Caption="Save Prescription" Move=0,0,6375,3495 BackColor=LightYellow ControlBox=false MinButton=false
+     MaxButton=false
+Lbl_SavePrescription Move=240,120,5895,855
+                     Caption="Do You Want to Save this prescription as one you could not find in your inventory?"
+                     BackColor=LightYellow FontSize=13.5 FontBold=true WordWrap=true
+Cmd_Yes Move=1440,960,1215,735 Caption="&YES" BackColor=Cyan FontSize=18 FontBold=true Style=1
+Cmd_NOSave Move=3720,960,1215,735 Caption="&NO" BackColor=Cyan FontSize=18 FontBold=true Style=1
+Chk_DoNotAsk Move=240,1920,4815,255 Caption="Don't ask this question again." BackColor=Yellow FontSize=12
+             FontBold=true
+Lbl_Explanation Move=560,2205,4455,780
+                Caption="(This question will not be asked again until you later restart the program.  Therefore, YES will always be assumed.)"
+                BackColor=Yellow ForeColor=Red FontSize=9.75 FontBold=true Alignment=2 WordWrap=true
+)design";
 
 }  // namespace
 
@@ -33,53 +45,7 @@ Frm_SavePrescription::Frm_SavePrescription(Station& station)
     : Form(station.platform().loop(), "Frm_SavePrescription"), station_(station) {}
 
 void Frm_SavePrescription::initializeComponent() {
-  // Its texts are fixed English: no language applies to this window.
-  setCaption("Save Prescription");
-  setBackColor(kPromptYellow);
-  setControlBox(false);
-  setMinButton(false);
-  setMaxButton(false);
-  // The prompt was laid out as a window of 6105 by 3045 twips without a
-  // caption bar. This one has a caption bar and borders, so it is made that
-  // much larger: the explanation at the bottom and the question's right
-  // edge must not be cut off.
-  setWidth(6105 + 270);
-  setHeight(3045 + 450);
-
-  Lbl_SavePrescription.move(240, 120, 5895, 855);
-  Lbl_SavePrescription.setWordWrap(true);
-  Lbl_SavePrescription.setFont(boldFont(13.5));
-  Lbl_SavePrescription.setBackColor(kPromptYellow);
-  Lbl_SavePrescription.setCaption(
-      "Do You Want to Save this prescription as one you could not find in your inventory?");
-
-  Cmd_Yes.move(1440, 960, 1215, 735);
-  Cmd_Yes.setFont(boldFont(18));
-  Cmd_Yes.setStyle(1);  // graphical, so the colour shows
-  Cmd_Yes.setBackColor(kCyan);
-  Cmd_Yes.setCaption("&YES");
-
-  Cmd_NOSave.move(3720, 960, 1215, 735);
-  Cmd_NOSave.setFont(boldFont(18));
-  Cmd_NOSave.setStyle(1);
-  Cmd_NOSave.setBackColor(kCyan);
-  Cmd_NOSave.setCaption("&NO");
-
-  Chk_DoNotAsk.move(240, 1920, 4815, 255);
-  Chk_DoNotAsk.setFont(boldFont(12));
-  Chk_DoNotAsk.setBackColor(kYellow);
-  Chk_DoNotAsk.setCaption("Don't ask this question again.");
-
-  Lbl_Explanation.move(560, 2205, 4455, 780);
-  Lbl_Explanation.setWordWrap(true);
-  Lbl_Explanation.setAlignment(2);
-  Lbl_Explanation.setFont(boldFont(9.75));
-  Lbl_Explanation.setForeColor(kRed);
-  Lbl_Explanation.setBackColor(kYellow);
-  Lbl_Explanation.setCaption(
-      "(This question will not be asked again until you later restart the program.  Therefore, YES will always be "
-      "assumed.)");
-
+  applyDesign(*this, kDesign);
   Cmd_Yes.onClick = [this] { Cmd_Yes_Click(); };
   Cmd_NOSave.onClick = [this] { Cmd_NOSave_Click(); };
   Chk_DoNotAsk.onClick = [this] { Chk_DoNotAsk_Click(); };
@@ -117,21 +83,20 @@ namespace {
 // is told when one of them holds no number.
 struct SavedBox {
   const TextBox* box;
-  const char* english;
-  const char* spanish;
+  StationText name;
 };
 
 std::array<SavedBox, 10> savedBoxes(const Frm_Sightbin& w) {
-  return {{{&w.Txt_Sphere_Left, "left sphere", "esfera izquierda"},
-           {&w.Txt_Cylinder_Left, "left cylinder", "cilindro izquierdo"},
-           {&w.Txt_Axis_Left, "left axis", "eje izquierdo"},
-           {&w.Txt_LeftReadingPower, "left net power", "potencia neta izquierda"},
-           {&w.Txt_Sphere_Equ_Left, "left spherical equivalent", "equivalente esférico izquierdo"},
-           {&w.Txt_Sphere_Right, "right sphere", "esfera derecha"},
-           {&w.Txt_Cylinder_Right, "right cylinder", "cilindro derecho"},
-           {&w.Txt_Axis_Right, "right axis", "eje derecho"},
-           {&w.Txt_RightReadingPower, "right net power", "potencia neta derecha"},
-           {&w.Txt_Sphere_Equ_Right, "right spherical equivalent", "equivalente esférico derecho"}}};
+  return {{{&w.Txt_Sphere_Left, StationText::SaveBoxLeftSphere},
+           {&w.Txt_Cylinder_Left, StationText::SaveBoxLeftCylinder},
+           {&w.Txt_Axis_Left, StationText::SaveBoxLeftAxis},
+           {&w.Txt_LeftReadingPower, StationText::SaveBoxLeftNetPower},
+           {&w.Txt_Sphere_Equ_Left, StationText::SaveBoxLeftSphereEqu},
+           {&w.Txt_Sphere_Right, StationText::SaveBoxRightSphere},
+           {&w.Txt_Cylinder_Right, StationText::SaveBoxRightCylinder},
+           {&w.Txt_Axis_Right, StationText::SaveBoxRightAxis},
+           {&w.Txt_RightReadingPower, StationText::SaveBoxRightNetPower},
+           {&w.Txt_Sphere_Equ_Right, StationText::SaveBoxRightSphereEqu}}};
 }
 
 }  // namespace
@@ -142,13 +107,9 @@ bool Frm_Sightbin::PrescriptionIsValid() {
     const std::string& text = b.box->text();
     if (!IsValidReading(text)) {
       const std::string shown = "\"" + text + "\"";
-      platform().loop().msgBox(
-          LanguageNumber == 2
-              ? std::string("La casilla ") + b.spanish + " contiene " + shown +
-                    ", que no es un número. La receta no se guardó."
-              : std::string("The ") + b.english + " box holds " + shown +
-                    ", which is not a number. The prescription was not saved.",
-          mb::Exclamation);
+      platform().loop().msgBox(stationText(LanguageNumber, StationText::SaveBoxNotANumber,
+                                           {stationText(LanguageNumber, b.name), shown}),
+                               mb::Exclamation);
       return false;
     }
     if (text.find_first_not_of(' ') != std::string::npos) anyText = true;
@@ -196,13 +157,7 @@ void Frm_Sightbin::Cmd_PrescriptionSave_Click() {
   // count stands still.
   if (MeasurementsSaved >= kMaxUnmatched) {
     const std::string most = std::to_string(kMaxUnmatched);
-    platform().loop().msgBox(
-        LanguageNumber == 2
-            ? "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene " + most +
-                  " y no la muestra en el informe ni en la exportación."
-            : "The prescription was saved in the journal, but the list of unmatched prescriptions already holds " +
-                  most + " and does not show it in the report or the export.",
-        mb::Exclamation);
+    platform().loop().msgBox(stationText(LanguageNumber, StationText::SaveTableFull, {most}), mb::Exclamation);
     return;
   }
   const int m = ++MeasurementsSaved;

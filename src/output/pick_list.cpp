@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "autorefractor/model_table.h"
 #include "platform/printer.h"
 #include "runtime/colors.h"
 #include "runtime/flag_scope.h"
@@ -27,6 +28,8 @@ constexpr double kMaxNoteLines = 200;
 // The listing stops at this tenth of closeness: pairs further off are not
 // worth fetching.
 constexpr int kMaxCloseness = 500;
+// The printer's orientations.
+constexpr double kPortrait = 1;
 
 std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
@@ -52,6 +55,8 @@ class Page {
   void step(PrintStep::Kind kind) { steps_.push_back({kind, "", 0, false}); }
 
   std::vector<PrintStep> compose() {
+    // Portrait whatever the document before it used (the rules print landscape).
+    steps_.push_back(PrintStep{PrintStep::Kind::Orientation, "", kPortrait, false});
     header();
     prescription();
     notes();
@@ -270,22 +275,8 @@ class Page {
 }  // namespace
 
 std::string autorefractorBanner(const std::string& keyword) {
-  static const std::map<std::string, std::string> kBanners = {
-      {"NIKON RETINOMAX", "--- Nikon Retinomax ---"},
-      {"NIKON RETINOMAX2", "----- Retinomax 2 -----"},
-      {"NIKON RETINOMAX3", "----- Retinomax 3 -----"},
-      {"HUMPHREY 597", " Humphrey 597 "},
-      {"WELCHALLYN SURESIGHT", " Welch Allyn Suresight "},
-      {"MARCONIDEK ARK-20/30", " Marco Nidek ARK-20/30 "},
-      {"MARCONIDEK HANDYREF", " Marco Nidek HandyRef "},
-      {"CANON RK-2", "------ CANON RK-2 -----"},
-      {"TOPCON KR-3000-7000", "- TOPCON KR-3000-7000 -"},
-      {"BURTON VELO 20-10", "-- BURTON VELO 20-10 --"},
-      {"REICHERT RK600", "-- Reichert RK600 --"},
-      {"NONE", std::string(23, '-')},
-  };
-  auto it = kBanners.find(keyword);
-  return it == kBanners.end() ? std::string() : it->second;
+  const AutorefractorModel* model = findAutorefractorModel(keyword);
+  return model ? model->pickListHeader : std::string();
 }
 
 std::string pickListCloseness(double closeness) {
@@ -330,31 +321,23 @@ PickListInput readPickListInput(Frm_Sightbin& w) {
   in.wizardChanged = st.Frm_Advisor.WizardLeftDone || st.Frm_Advisor.WizardRightDone;
   in.confidenceLevel = o.Chk_ConfidenceLevel.value() == 1;
 
-  in.left.sphere = w.Txt_Sphere_Left.text();
-  in.left.cylinder = w.Txt_Cylinder_Left.text();
-  in.left.axis = w.Txt_Axis_Left.text();
-  in.left.add = w.Txt_LeftAdd.text();
-  in.left.confidence = w.Txt_LeftConfidenceValue.text();
-  in.left.blind = w.Chk_BlindLeft.value() == 1;
-  in.left.cutBackCount = w.Txt_LeftCutBackCount.text();
-  in.left.sphereSave = w.Txt_Sphere_LeftSave;
-  in.left.cylinderSave = w.Txt_Cylinder_LeftSave;
-  in.left.autoSphere = capture.Txt_AutoSphere(0).text();
-  in.left.autoCylinder = capture.Txt_AutoCylinder(0).text();
-  in.left.autoAxis = capture.Txt_AutoAxis(0).text();
-
-  in.right.sphere = w.Txt_Sphere_Right.text();
-  in.right.cylinder = w.Txt_Cylinder_Right.text();
-  in.right.axis = w.Txt_Axis_Right.text();
-  in.right.add = w.Txt_RightAdd.text();
-  in.right.confidence = w.Txt_RightConfidenceValue.text();
-  in.right.blind = w.Chk_BlindRight.value() == 1;
-  in.right.cutBackCount = w.Txt_RightCutBackCount.text();
-  in.right.sphereSave = w.Txt_Sphere_RightSave;
-  in.right.cylinderSave = w.Txt_Cylinder_RightSave;
-  in.right.autoSphere = capture.Txt_AutoSphere(1).text();
-  in.right.autoCylinder = capture.Txt_AutoCylinder(1).text();
-  in.right.autoAxis = capture.Txt_AutoAxis(1).text();
+  for (int i = 0; i <= 1; ++i) {
+    const EyeView& e = w.eye(i);
+    const Frm_Autorefractor::EyeBoxes reading = capture.eye(i);
+    PickListEye& out = i == 0 ? in.left : in.right;
+    out.sphere = e.sphere.text();
+    out.cylinder = e.cylinder.text();
+    out.axis = e.axis.text();
+    out.add = e.add.text();
+    out.confidence = e.confidence.text();
+    out.blind = e.blind.value() == 1;
+    out.cutBackCount = e.cutBackCount.text();
+    out.sphereSave = e.sphereSave;
+    out.cylinderSave = e.cylinderSave;
+    out.autoSphere = reading.sphere.text();
+    out.autoCylinder = reading.cylinder.text();
+    out.autoAxis = reading.axis.text();
+  }
 
   in.notes = o.Chk_Notes.value() == 1;
   in.notesLineCount = o.Txt_Notes_Line_count.text();
@@ -411,6 +394,7 @@ std::size_t playPrintSteps(Printer& printer, const std::vector<PrintStep>& steps
     }
     try {
       switch (s.kind) {
+        case PrintStep::Kind::Orientation: printer.setOrientation(static_cast<int>(s.size)); break;
         case PrintStep::Kind::FontName: printer.setFontName(s.text); break;
         case PrintStep::Kind::FontSize: printer.setFontSize(s.size); break;
         case PrintStep::Kind::Bold: printer.setFontBold(s.on); break;

@@ -26,6 +26,7 @@ class Frm_Sightbin;
 // One printer operation.
 struct PrintStep {
   enum class Kind {
+    Orientation,  // size: 1 portrait, 2 landscape
     FontName,  // text
     FontSize,  // size
     Bold,      // on

@@ -14,6 +14,7 @@
 #include "startup/date_time_text.h"
 #include "startup/frm_sightbin.h"
 #include "startup/station.h"
+#include "ui/launch_messages.h"
 
 namespace lv {
 namespace {
@@ -77,7 +78,10 @@ void runReport(Frm_Sightbin& w, WriteLines writeLines) {
   // A report nothing can show is no silent success: the operator learns
   // where the file is.
   const LaunchResult shown = w.platform().launcher().openInTextEditor(w.ReportFileName);
-  if (!shown.ok) w.platform().loop().msgBox(shown.reason, mb::Exclamation);
+  if (!shown.ok)
+    w.platform().loop().msgBox(notShownMessage(w.LanguageNumber, StationText::ReportNotShown, w.ReportFileName, shown,
+                                               StationText::InstallTextEditor),
+                               mb::Exclamation);
 }
 
 std::string asOfLine(Frm_Sightbin& w, int blanks) {

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 struct Files::OpenFile {
   FileMode mode = FileMode::Input;
   int fd = -1;             // output and append files
+  std::string path;        // output and append files
   FileText text;           // input files: the whole contents as UTF-8
   std::size_t pos = 0;
 };
@@ -77,6 +78,8 @@ int errorNumber(const std::error_code& ec, const std::string& path) {
 }
 
 }  // namespace
+
+int fileErrorNumber(int err, const std::string& path) { return errorNumber(err, path); }
 
 namespace {
 
@@ -212,12 +215,14 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
     }
   } else {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);
+    aboutToChange("open", path);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
       setError(errno == EISDIR ? 75 : errorNumber(errno, path));
       return false;
     }
     file->fd = fd;
+    file->path = path;
   }
   files_[n] = std::move(file);
   setError(0);
@@ -310,16 +315,13 @@ off_t openFileLength(int fd) {
   return ::fstat(fd, &st) == 0 ? st.st_size : -1;
 }
 
-// After an append that failed part-way: cuts the file back to its length
-// before the append, so that no fragment of the record is left to be read
-// as if it were whole. Only when the file holds exactly what was there plus
-// what this append put in, so that a line another station appended
-// meanwhile is never cut.
-void cutBackAppend(int fd, off_t before, std::size_t written) {
-  if (before < 0) return;
-  if (openFileLength(fd) != before + static_cast<off_t>(written)) return;
-  while (::ftruncate(fd, before) != 0 && errno == EINTR) {
-  }
+// After an append that failed part-way: whether the file may be cut back
+// to its length before the append, so that no fragment of the record is
+// left to be read as if it were whole. Only when the file holds exactly
+// what was there plus what this append put in, so that a line another
+// station appended meanwhile is never cut.
+bool mayCutBack(int fd, off_t before, std::size_t written) {
+  return before >= 0 && openFileLength(fd) == before + static_cast<off_t>(written);
 }
 
 }  // namespace
@@ -335,10 +337,15 @@ bool Files::writeBytes(int n, const std::string& bytes) {
   // journal never interleave parts of their lines.
   std::size_t done = 0;
   const auto failed = [&](int number) {
-    cutBackAppend(f->fd, before, done);
+    if (mayCutBack(f->fd, before, done)) {
+      aboutToChange("truncate", f->path);
+      while (::ftruncate(f->fd, before) != 0 && errno == EINTR) {
+      }
+    }
     setError(number);
     return false;
   };
+  aboutToChange("write", f->path);
   while (done < bytes.size()) {
     const ssize_t put = ::write(f->fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
@@ -348,6 +355,7 @@ bool Files::writeBytes(int n, const std::string& bytes) {
   }
   // A network file system may report a full disk only here; what it could
   // not keep must not stay behind either.
+  aboutToChange("sync", f->path);
   if (::fdatasync(f->fd) != 0 && errno != EINVAL && errno != EROFS) return failed(errorNumber(errno, ""));
   setError(0);
   return true;
@@ -414,6 +422,7 @@ bool Files::setReadOnly(const std::string& path, bool readOnly) {
   }
   mode_t mode = st.st_mode & 07777;
   mode = readOnly ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+  aboutToChange("mode", path);
   if (::chmod(path.c_str(), mode) != 0) {
     setError(errorNumber(errno, path));
     return false;
@@ -432,9 +441,18 @@ bool Files::rename(const std::string& from, const std::string& to) {
     setError(52);
     return false;
   }
+  aboutToChange("rename", to);
   if (::rename(from.c_str(), to.c_str()) != 0) {
     setError(errorNumber(errno, to));
     return false;
+  }
+  // The new name is only safe from a power cut once the folder is on disk.
+  const std::string folder = parentOf(to);
+  aboutToChange("sync", folder);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   setError(0);
   return true;
@@ -447,6 +465,7 @@ bool Files::remove(const std::string& path) {
     setError(75);
     return false;
   }
+  aboutToChange("remove", path);
   if (::unlink(path.c_str()) != 0) {
     setError(errorNumber(errno, path));
     return false;
@@ -466,6 +485,7 @@ bool Files::copy(const std::string& from, const std::string& to) {
     setError(75);
     return false;
   }
+  aboutToChange("copy", to);
   std::error_code ec;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   if (ec) {
@@ -481,6 +501,7 @@ bool Files::makeDirs(const std::string& path) {
     setError(52);
     return false;
   }
+  aboutToChange("mkdir", path);
   std::error_code ec;
   fs::create_directories(path, ec);
   if (!folderExists(path)) {
@@ -496,37 +517,54 @@ namespace {
 // Where the lock byte lies: beyond any journal the stations will write.
 constexpr off_t kLockOffset = 0x7FFFFFF0;
 
-// One attempt at the lock: 1 taken, 0 held by another, -1 cannot be had.
-int tryLock(int fd) {
+}  // namespace
+
+bool Files::lockNotOffered(int err) {
+  switch (err) {
+    case ENOLCK:
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case EINVAL:
+    case ENOSYS:
+    case EBADF:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int Files::placeByteRangeLock(int fd, const std::string& /*path*/, long long offset) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  lock.l_start = kLockOffset;
+  lock.l_start = static_cast<off_t>(offset);
   lock.l_len = 1;
   // A lock of the open file itself: closing another descriptor of the
   // same file (a replay reading it) does not drop it, and it excludes other
   // descriptors of this process too. Network file systems pass it on to
   // the server as a byte-range lock.
-  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 1;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
   if (errno == EINVAL) {
     // A kernel without open-file locks: the process-wide form.
     lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = kLockOffset;
+    lock.l_start = static_cast<off_t>(offset);
     lock.l_len = 1;
-    if (::fcntl(fd, F_SETLK, &lock) == 0) return 1;
+    if (::fcntl(fd, F_SETLK, &lock) == 0) return 0;
   }
-  return errno == EACCES || errno == EAGAIN ? 0 : -1;
+  return errno;
 }
 
-}  // namespace
-
 int Files::lockFile(const std::string& path, int waitMs) {
+  lockRefusal_ = LockRefusal::Unreachable;
   if (malformed(path)) {
     setError(52);
     return 0;
   }
+  aboutToChange("lock", path);
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     setError(errorNumber(errno, path));
@@ -534,22 +572,27 @@ int Files::lockFile(const std::string& path, int waitMs) {
   }
   constexpr int kStepMs = 5;
   for (int waited = 0;; waited += kStepMs) {
-    const int got = tryLock(fd);
-    if (got == 1) break;
-    if (got < 0 || waited >= waitMs) {
+    const int err = placeByteRangeLock(fd, path, kLockOffset);
+    if (err == 0) break;
+    const bool held = err == EACCES || err == EAGAIN;
+    if (!held || waited >= waitMs) {
       ::close(fd);
+      lockRefusal_ = held ? LockRefusal::Held : lockNotOffered(err) ? LockRefusal::NotOffered : LockRefusal::Unreachable;
       setError(70);
       return 0;
     }
     ::usleep(kStepMs * 1000);
   }
   setError(0);
+  lockRefusal_ = LockRefusal::None;
   for (std::size_t i = 0; i < lockFds_.size(); ++i)
     if (lockFds_[i] < 0) {
       lockFds_[i] = fd;
+      lockPaths_[i] = path;
       return static_cast<int>(i) + 1;
     }
   lockFds_.push_back(fd);
+  lockPaths_.push_back(path);
   return static_cast<int>(lockFds_.size());
 }
 
@@ -557,6 +600,7 @@ void Files::unlockFile(int lock) {
   if (lock < 1 || lock > static_cast<int>(lockFds_.size())) return;
   int& fd = lockFds_[static_cast<std::size_t>(lock) - 1];
   if (fd < 0) return;
+  aboutToChange("unlock", lockPaths_[static_cast<std::size_t>(lock) - 1]);
   ::close(fd);  // releases the lock with its descriptor
   fd = -1;
 }

@@ -28,6 +28,10 @@ namespace lv {
 
 enum class FileMode { Input, Output, Append };
 
+// The error number above for a failed system call's errno on path, for code
+// that writes a file outside the file service.
+int fileErrorNumber(int err, const std::string& path);
+
 // The text of an input file taken out of the file service, owning it.
 class FileText {
  public:
@@ -121,7 +125,8 @@ class Files {
   // Copies a file's bytes over any existing file at to.
   virtual bool copy(const std::string& from, const std::string& to);
   // Puts the file from in the place of to in one step: a reader sees the
-  // old file or the new one, never a half-written one.
+  // old file or the new one, never a half-written one. The folder is
+  // flushed to the disk afterwards, so the change outlasts a power cut.
   virtual bool rename(const std::string& from, const std::string& to);
   // Creates the folder and every missing folder above it; true when the
   // folder exists afterwards.
@@ -130,12 +135,23 @@ class Files {
   // ---- Advisory locks ----
   // Takes an exclusive byte-range lock on the file at path (created empty
   // when missing), trying for at most waitMs milliseconds; a lock number
-  // above 0, or 0 when it could not be had. The lock is one byte far beyond
-  // any record, so that a file system that enforces byte-range locks never
-  // stops another station reading or appending; it holds until unlock,
-  // whatever else opens or closes the file meanwhile.
+  // above 0, or 0 when it could not be had (lastLockRefusal says why). The
+  // lock is one byte far beyond any record, so that a file system that
+  // enforces byte-range locks never stops another station reading or
+  // appending; it holds until unlock, whatever else opens or closes the file
+  // meanwhile.
   virtual int lockFile(const std::string& path, int waitMs);
   virtual void unlockFile(int lock);
+  enum class LockRefusal {
+    None,         // the lock was had
+    Held,         // another holder kept it for the whole wait
+    NotOffered,   // the file system has no byte-range locks (ENOLCK, EOPNOTSUPP...)
+    Unreachable,  // the file could not be opened (a missing folder, a share down)
+  };
+  LockRefusal lastLockRefusal() const { return lockRefusal_; }
+  // True for an error number of a lock call that says the file system does
+  // not offer byte-range locks, rather than that someone holds the lock.
+  static bool lockNotOffered(int err);
 
   // The error number of the last failing call (0 after a successful open,
   // write or path operation).
@@ -145,6 +161,14 @@ class Files {
 
  protected:
   void setError(int number) const { lastError_ = number; }
+  // Called just before each call that changes something on disk: "open"
+  // (for output or append), "write", "sync", "truncate", "rename",
+  // "remove", "copy", "mode", "mkdir", "lock", "unlock"; path is the file
+  // concerned. Test platforms count these calls.
+  virtual void aboutToChange(const char* /*what*/, const std::string& /*path*/) {}
+  // One attempt at an exclusive lock of one byte at offset of the open
+  // descriptor fd of path: 0 when taken, else the errno of the refusal.
+  virtual int placeByteRangeLock(int fd, const std::string& path, long long offset);
 
  private:
   struct OpenFile;
@@ -154,7 +178,9 @@ class Files {
 
   std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
   std::vector<int> lockFds_;  // by lock number - 1; -1 when released
+  std::vector<std::string> lockPaths_;  // by lock number - 1
   mutable int lastError_ = 0;
+  LockRefusal lockRefusal_ = LockRefusal::None;
 };
 
 }  // namespace lv

@@ -15,7 +15,10 @@ namespace lv {
 
 namespace {
 
-LaunchResult failed(std::string reason) { return LaunchResult{false, std::move(reason)}; }
+LaunchResult failed(std::string reason, LaunchFailure kind = LaunchFailure::None, std::string program = "",
+                    std::string detail = "") {
+  return LaunchResult{false, std::move(reason), kind, std::move(program), std::move(detail)};
+}
 
 bool isRegularFile(const std::string& path) {
   struct stat st{};
@@ -76,13 +79,16 @@ std::string LinuxLauncher::findProgram(const std::string& name) {
 }
 
 LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const std::string& folder, int waitMs) {
-  if (argv.empty() || argv[0].empty()) return failed("No program to start");
+  if (argv.empty() || argv[0].empty()) return failed("No program to start", LaunchFailure::NothingGiven);
   const std::string program = findProgram(argv[0]);
   if (program.empty()) {
-    if (argv[0].find('/') == std::string::npos) return failed(argv[0] + " is not installed (not found on PATH)");
-    return failed("Cannot start " + argv[0] + ": not found or not executable");
+    if (argv[0].find('/') == std::string::npos) return failed(argv[0] + " is not installed (not found on PATH)", LaunchFailure::CannotStart, argv[0],
+                    "not installed");
+    return failed("Cannot start " + argv[0] + ": not found or not executable", LaunchFailure::CannotStart, argv[0],
+                  "not found or not executable");
   }
-  if (!folder.empty() && !isDirectory(folder)) return failed("Folder not found: " + folder);
+  if (!folder.empty() && !isDirectory(folder))
+    return failed("Folder not found: " + folder, LaunchFailure::FolderMissing, "", folder);
 
   // Everything the children need is prepared here: after fork only
   // async-signal-safe calls are made.
@@ -93,14 +99,17 @@ LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const st
   const char* dir = folder.empty() ? nullptr : folder.c_str();
 
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
+  if (::pipe2(report, O_CLOEXEC) != 0)
+    return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno), LaunchFailure::CannotStart,
+                  argv[0], std::strerror(errno));
 
   pid_t child = ::fork();
   if (child < 0) {
     int e = errno;
     ::close(report[0]);
     ::close(report[1]);
-    return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(e));
+    return failed(std::string("Cannot start ") + argv[0] + ": " + std::strerror(e), LaunchFailure::CannotStart, argv[0],
+                  std::strerror(e));
   }
   if (child == 0) {
     ::close(report[0]);
@@ -165,17 +174,22 @@ LaunchResult LinuxLauncher::start(const std::vector<std::string>& argv, const st
   }
   ::close(report[0]);
   if (got < sizeof err) return LaunchResult{};
-  if (err.stage == 1) return failed("Cannot change to folder " + folder + ": " + std::strerror(err.error));
+  if (err.stage == 1)
+    return failed("Cannot change to folder " + folder + ": " + std::strerror(err.error), LaunchFailure::FolderMissing,
+                  "", folder);
   if (err.stage == 3)
-    return failed(argv[0] + " could not open " + argv.back() + " (exit status " + std::to_string(err.error) + ")");
-  return failed("Cannot start " + argv[0] + ": " + std::strerror(err.error));
+    return failed(argv[0] + " could not open " + argv.back() + " (exit status " + std::to_string(err.error) + ")",
+                  LaunchFailure::NothingOpensIt, argv[0], std::to_string(err.error));
+  return failed("Cannot start " + argv[0] + ": " + std::strerror(err.error), LaunchFailure::CannotStart, argv[0],
+                std::strerror(err.error));
 }
 
 LaunchResult LinuxLauncher::openFile(const std::string& path) {
-  if (path.empty()) return failed("No file given");
-  if (!isRegularFile(path) && !isDirectory(path)) return failed("File not found: " + path);
+  if (path.empty()) return failed("No file given", LaunchFailure::NothingGiven);
+  if (!isRegularFile(path) && !isDirectory(path)) return failed("File not found: " + path, LaunchFailure::FileMissing);
   if (findProgram(opener_).empty())
-    return failed(opener_ + " is not installed, so " + absolute(path) + " cannot be opened");
+    return failed(opener_ + " is not installed, so " + absolute(path) + " cannot be opened", LaunchFailure::NoOpener,
+                  opener_);
   return start({opener_, absolute(path)}, "", kOpenerWaitMs);
 }
 
@@ -184,18 +198,19 @@ LaunchResult LinuxLauncher::openInTextEditor(const std::string& path) { return o
 LaunchResult LinuxLauncher::openDocument(const std::string& path) { return openFile(path); }
 
 LaunchResult LinuxLauncher::openWebAddress(const std::string& url) {
-  if (url.empty()) return failed("No web address given");
-  if (url[0] == '-') return failed("Not a web address: " + url);
+  if (url.empty()) return failed("No web address given", LaunchFailure::NothingGiven);
+  if (url[0] == '-') return failed("Not a web address: " + url, LaunchFailure::NotAWebAddress);
   if (findProgram(opener_).empty())
-    return failed(opener_ + " is not installed, so " + url + " cannot be opened");
+    return failed(opener_ + " is not installed, so " + url + " cannot be opened", LaunchFailure::NoOpener, opener_);
   return start({opener_, url}, "", kOpenerWaitMs);
 }
 
 LaunchResult LinuxLauncher::runScript(const std::string& path, const std::string& workingFolder) {
-  if (path.empty()) return failed("No script given");
-  if (!isRegularFile(path)) return failed("File not found: " + path);
-  if (::access(path.c_str(), X_OK) != 0) return failed("Not executable: " + path);
-  if (!workingFolder.empty() && !isDirectory(workingFolder)) return failed("Folder not found: " + workingFolder);
+  if (path.empty()) return failed("No script given", LaunchFailure::NothingGiven);
+  if (!isRegularFile(path)) return failed("File not found: " + path, LaunchFailure::FileMissing);
+  if (::access(path.c_str(), X_OK) != 0) return failed("Not executable: " + path, LaunchFailure::NotExecutable);
+  if (!workingFolder.empty() && !isDirectory(workingFolder))
+    return failed("Folder not found: " + workingFolder, LaunchFailure::FolderMissing, "", workingFolder);
   return start({absolute(path)}, workingFolder);
 }
 

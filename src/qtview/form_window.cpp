@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "qtview/bindings.h"
+#include "qtview/program_icon.h"
 #include "qtview/qt_convert.h"
 #include "qtview/qt_event_loop.h"
 
@@ -62,6 +63,7 @@ FormWindow::FormWindow(QtEventLoop& loop, Form& form) : QWidget(nullptr, Qt::Win
     if (c->kind() != ControlKind::Menu) add(Binding::make(*this, *c));
   for (Menu* m : bar) buildMenu(*m, menuBar_);
   form.setView(this);
+  setWindowIcon(programIcon());
   syncAll();
 }
 
@@ -69,6 +71,14 @@ FormWindow::~FormWindow() {
   // The widgets go while their bindings still exist (signals sent while they
   // are taken down find their receivers); nothing reaches the model any more.
   for (auto& b : bindings_) b->detach();
+  // A window closed while the station goes on (not the loop's own closing
+  // down, when the forms may be gone already): its form and controls must not
+  // tell the widgets that are gone about their next change.
+  if (!loop_.closing()) {
+    for (auto& b : bindings_)
+      if (b->control().view() == b.get()) b->control().setView(nullptr);
+    if (form_.view() == this) form_.setView(nullptr);
+  }
   delete scroll_;
   delete menuBar_;
   scroll_ = nullptr;

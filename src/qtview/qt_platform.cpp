@@ -11,13 +11,8 @@ QtPlatform::QtPlatform(std::string lockPath)
   // Without a printer, documents go to PDFs in the data folder.
   std::string docs = linux_.folders().documents();
   printer_.setPdfFolder(joinPath(docs.empty() ? QDir::homePath().toStdString() : docs, "Eyevault"));
-  // With no printer the operator must learn where the printout went, and
-  // why it did not open when nothing could show it.
-  printer_.onPdfWritten = [this](const std::string& pdf, const LaunchResult& opened) {
-    std::string text = "No printer is available: the printout was saved as\r\n" + pdf;
-    if (!opened.ok) text += "\r\n\r\nIt could not be opened: " + opened.reason;
-    loop_.msgBox(text, opened.ok ? mb::Information : mb::Exclamation);
-  };
+  // Where the printout went is told by the station (the printer's
+  // onPdfWritten), in the operator's language.
   linux_.linuxSerial().onDescriptorChanged = [this](int fd) {
     if (serialFd_ >= 0) loop_.unwatchFd(serialFd_);
     serialFd_ = fd;

@@ -1,21 +1,27 @@
 #include "qtview/qt_printer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/files.h"
 #include "qtview/qt_convert.h"
 
 namespace lv::qt {
 
 QtPrinter::QtPrinter(Launcher& launcher, std::string pdfFolder)
-    : launcher_(launcher), pdfFolder_(std::move(pdfFolder)) {}
+    : launcher_(launcher), pdfFolder_(std::move(pdfFolder)), queues_(makeCupsQueues()) {}
 
 QtPrinter::~QtPrinter() {
   if (painter_) painter_->end();
@@ -23,16 +29,14 @@ QtPrinter::~QtPrinter() {
 
 std::vector<std::string> QtPrinter::printerNames() const {
   std::vector<std::string> out;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) {
-    std::string s = str(n);
+  for (const std::string& s : queues_->names())
     if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-  }
   return out;
 }
 
 std::string QtPrinter::currentPrinter() const {
   if (!selected_.empty()) return selected_;
-  return str(QPrinterInfo::defaultPrinterName());
+  return queues_->defaultName();
 }
 
 bool QtPrinter::selectPrinter(const std::string& name) {
@@ -42,29 +46,29 @@ bool QtPrinter::selectPrinter(const std::string& name) {
   return true;
 }
 
+void QtPrinter::applyOrientation() {
+  writer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 bool QtPrinter::begin() {
   if (painter_) return true;
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer_->setDocName(QStringLiteral("Lensvault"));
-  pdfPath_.clear();
-  if (pdfOnly_ || printerNames().empty()) {
-    QString folder = qs(pdfFolder_.empty() ? QDir::homePath().toStdString() : pdfFolder_);
-    QDir().mkpath(folder);
-    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = QDir(folder).filePath(QStringLiteral("printout-%1.pdf").arg(stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-      path = QDir(folder).filePath(QStringLiteral("printout-%1-%2.pdf").arg(stamp).arg(n));
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(path);
-    pdfPath_ = str(path);
-  } else {
-    printer_->setPrinterName(qs(currentPrinter()));
+  target_ = pdfOnly_ || printerNames().empty() ? std::string() : currentPrinter();
+  buffer_ = std::make_unique<QBuffer>();
+  buffer_->open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+  writer_->setTitle(QStringLiteral("Lensvault"));
+  writer_->setCreator(QStringLiteral("Lensvault"));
+  writer_->setResolution(1200);
+  if (!target_.empty()) {
+    const QPageSize paper = queues_->pageSize(target_);
+    if (paper.isValid()) writer_->setPageSize(paper);
   }
-  printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  applyOrientation();
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if (!painter_->begin(writer_.get())) {
     painter_.reset();
-    printer_.reset();
+    writer_.reset();
+    buffer_.reset();
     return false;
   }
   x_ = y_ = 0;
@@ -76,8 +80,8 @@ void QtPrinter::print(const std::string& text, bool endLine) {
   if (!begin()) return;
   if (pagePending_) breakPage();
   QFont f = toQFont(font_);
-  QFontMetricsF fm(f, printer_.get());
-  const QRect paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  QFontMetricsF fm(f, writer_.get());
+  const QRect paper = writer_->pageLayout().paintRectPixels(writer_->resolution());
   const double pageHeight = paper.height(), pageWidth = paper.width();
   painter_->setFont(f);
   QString t = qs(text);
@@ -132,21 +136,78 @@ void QtPrinter::newPage() {
 
 void QtPrinter::breakPage() {
   pagePending_ = false;
-  printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer_->newPage();
+  applyOrientation();
+  writer_->newPage();
   ++pages_;
   x_ = y_ = 0;
 }
 
+std::string QtPrinter::savePdf(const QByteArray& pdf, std::string& failedPath, int& error) const {
+  QString folder = qs(pdfFolder_.empty() ? QDir::homePath().toStdString() : pdfFolder_);
+  QDir().mkpath(folder);
+  QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path = QDir(folder).filePath(QStringLiteral("printout-%1.pdf").arg(stamp));
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = QDir(folder).filePath(QStringLiteral("printout-%1-%2.pdf").arg(stamp).arg(n));
+  // Written with the system calls themselves, so that why it failed is known
+  // as a file error the station can word in the operator's language.
+  const std::string target = str(QDir::toNativeSeparators(path));
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  int err = fd < 0 ? errno : 0;
+  for (qsizetype done = 0; err == 0 && done < pdf.size();) {
+    const ssize_t put = ::write(fd, pdf.constData() + done, static_cast<size_t>(pdf.size() - done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) err = put < 0 ? errno : ENOSPC;
+    else done += put;
+  }
+  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) {
+    if (fd >= 0) ::unlink(target.c_str());
+    failedPath = target;
+    error = fileErrorNumber(err, target);
+    return "";
+  }
+  return str(QFileInfo(path).absoluteFilePath());
+}
+
+// The document is whole only now: it goes to its printer, or to a PDF.
 void QtPrinter::endDoc() {
   if (!painter_) return;
   pagePending_ = false;
-  painter_->end();
+  const bool drawn = painter_->end();
   painter_.reset();
-  printer_.reset();
+  writer_.reset();
+  const QByteArray pdf = buffer_->data();
+  buffer_.reset();
   x_ = y_ = 0;
-  lastPdf_ = pdfPath_;
-  if (lastPdf_.empty()) return;
+  lastPdf_.clear();
+  const std::string printer = target_;
+  target_.clear();
+  if (!printer.empty()) {
+    const PrintResult taken =
+        drawn ? queues_->submit(printer, "Lensvault", pdf) : PrintResult{false, Step::NotEnded, ""};
+    if (taken.ok) return;
+    // Not taken: the printout is saved as where no printer exists, and the
+    // operator learns where it went.
+    Refusal refusal;
+    refusal.printer = printer;
+    refusal.step = taken.step;
+    refusal.detail = taken.detail;
+    if (drawn) refusal.pdf = savePdf(pdf, refusal.notSavedPath, refusal.notSavedError);
+    if (!refusal.pdf.empty()) refusal.opened = launcher_.openDocument(refusal.pdf);
+    lastPdf_ = refusal.pdf;
+    if (onJobRefused) onJobRefused(refusal);
+    return;
+  }
+  Refusal lost;
+  lastPdf_ = drawn ? savePdf(pdf, lost.notSavedPath, lost.notSavedError) : "";
+  if (lastPdf_.empty()) {
+    // Neither printed nor saved: the operator must know it is lost.
+    if (!drawn) lost.step = Step::NotEnded;
+    if (onJobRefused) onJobRefused(lost);
+    return;
+  }
   const LaunchResult opened = launcher_.openDocument(lastPdf_);
   if (onPdfWritten) onPdfWritten(lastPdf_, opened);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The printer for people: CUPS printers through QPrinter. Where no printer is
-// installed, each document goes to a PDF file in the given folder, which is
-// then opened with the launcher.
+// The printer for people. Each document is drawn as a PDF and handed whole
+// to the chosen CUPS printer at its end. Where no printer is installed, or
+// the printer does not take the job, the document goes to a PDF file in the
+// given folder instead, which is then opened with the launcher.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +10,12 @@
 
 #include "platform/launcher.h"
 #include "platform/printer.h"
+#include "qtview/print_queues.h"
 #include "runtime/control.h"
 
-class QPrinter;
+class QBuffer;
 class QPainter;
+class QPdfWriter;
 
 namespace lv::qt {
 
@@ -46,16 +49,19 @@ class QtPrinter : public Printer {
   void setPdfFolder(std::string folder) { pdfFolder_ = std::move(folder); }
   // Writes PDFs even where printers are installed.
   void setPdfOnly(bool v) { pdfOnly_ = v; }
+  // The print system's queues (CUPS unless a test gives others).
+  void setQueues(std::unique_ptr<PrintQueues> queues) { queues_ = std::move(queues); }
   // The PDF the last document went to ("" when it went to a printer).
   const std::string& lastPdf() const { return lastPdf_; }
   int pagesPrinted() const { return pages_; }
-  // Told, after a document went to a PDF, where it is and whether a program
-  // could be started to show it.
-  std::function<void(const std::string& pdf, const LaunchResult& opened)> onPdfWritten;
 
  private:
   bool begin();
   void breakPage();
+  void applyOrientation();
+  // Writes the document to a new PDF in the folder: its path, or "" with the
+  // path it could not write and the file error number why.
+  std::string savePdf(const QByteArray& pdf, std::string& failedPath, int& error) const;
 
   Launcher& launcher_;
   std::string pdfFolder_;
@@ -63,8 +69,12 @@ class QtPrinter : public Printer {
   FontSpec font_;
   int orientation_ = 1;
   std::string selected_;
-  std::string lastPdf_, pdfPath_;
-  std::unique_ptr<QPrinter> printer_;
+  std::string lastPdf_;
+  std::unique_ptr<PrintQueues> queues_;
+  // The document being printed, and the printer it goes to ("" for a PDF).
+  std::string target_;
+  std::unique_ptr<QBuffer> buffer_;
+  std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   double x_ = 0, y_ = 0;
   int pages_ = 0;

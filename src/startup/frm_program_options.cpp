@@ -4,9 +4,9 @@
 
 #include "autorefractor/model_table.h"
 #include "platform/folders.h"
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/station.h"
-#include "startup/version.h"
 #include "ui/help_documents.h"
 #include "ui/languages.h"
 
@@ -21,10 +21,154 @@ constexpr int kHeightCaptureOff = 10050;
 
 int checkedValue(bool on) { return on ? 1 : 0; }
 
-void place(Control& c, Control* frame, int left, int top, int width, int height) {
-  if (frame) c.setContainer(*frame);
-  c.move(left, top, width, height);
-}
+// The captions are the language table's English texts (languages.cpp), set
+// before this design; the design names only the one caption that differs from
+// its table text. The models' options are placed from the model table, the
+// sample HOME button's left edge is the language's, the four tooltips are the
+// string table's. Everything but the text boxes, buttons and the help label
+// sits on the window's cyan.
+constexpr const char* kDesign = R"design(
+form Move=0,0,13245,11040 BackColor=Cyan BorderStyle=1 ControlBox=false MinButton=false MaxButton=false
+Lbl_HelpOptions Move=120,0,9135,300 BackColor=White Alignment=2 BorderStyle=1
+Frm_Options Move=120,240,8700,3800 BackColor=Cyan
+Frm_BifocalAdd Move=9360,120,3735,3800 BackColor=Cyan
+Frame1 Move=120,3960,12975,509 BackColor=Cyan
+Frm_Search_Options Move=120,4471,13020,4515 BackColor=Cyan
+Frm_BothEyeOptions in=Frm_Search_Options Move=120,240,12705,1000 BackColor=Cyan
+Frm_GeneralProgramOptions in=Frm_Search_Options Move=120,1320,12645,3135 BackColor=Cyan
+Frm_SelectAutorefractor Move=120,9480,8895,1410 BackColor=Cyan
+Frm_ComPort Move=9120,9480,3960,1410 BackColor=Cyan
+Frm_Obsolete Move=13800,4920,2295,855 Caption="Remove Obsolete Forms" BackColor=Cyan
+Lbl_Max_Sphere_Overage in=Frm_Options Move=240,330,7500,285 BackColor=Cyan
+Lbl_Max_Cylinder_Overage in=Frm_Options Move=240,720,7500,285 BackColor=Cyan
+Lbl_Axis_Deviation in=Frm_Options Move=240,1110,7500,285 BackColor=Cyan
+Lbl_Max_Cylinder in=Frm_Options Move=240,1500,7500,285 BackColor=Cyan
+Lbl_Min_Sphere in=Frm_Options Move=240,1890,7500,285 BackColor=Cyan
+Lbl_CutBack in=Frm_Options Move=240,2280,7500,285 BackColor=Cyan
+Txt_Max_Sphere_Overage in=Frm_Options Move=7920,300,615,315 Text="1.00" BackColor=White
+Txt_Max_Cylinder_Overage in=Frm_Options Move=7920,690,615,315 Text="1.00" BackColor=White
+Txt_Axis_Deviation in=Frm_Options Move=7920,1080,615,315 Text="10" BackColor=White
+Txt_Max_Cylinder in=Frm_Options Move=7920,1470,615,315 Text="0.50" BackColor=White
+Txt_Min_Sphere in=Frm_Options Move=7920,1860,615,315 Text="4.00" BackColor=White
+Txt_CutBack in=Frm_Options Move=7920,2250,615,315 Text="0.25" BackColor=White
+Lbl_ReaderPower in=Frm_Options Move=240,2670,6800,285 BackColor=Cyan
+Txt_MinReader in=Frm_Options Move=7200,2640,615,315 Text="1.00"
+Txt_MaxReader in=Frm_Options Move=7920,2640,615,315 Text="4.00"
+Cmd_ExactMatch in=Frm_Options Move=120,3180,1380,495 BackColor=Cyan Style=1
+Cmd_DefaultsDev4 in=Frm_Options Move=1530,3180,1380,495 BackColor=Cyan Style=1
+Cmd_DefaultsDev2 in=Frm_Options Move=2940,3180,1380,495 BackColor=Cyan Style=1
+Cmd_RestoreDefaults in=Frm_Options Move=4350,3180,1380,495 BackColor=Yellow Style=1
+Cmd_DefaultsTimes2 in=Frm_Options Move=5760,3180,1380,495 BackColor=Cyan Style=1
+Cmd_MAX in=Frm_Options Move=7170,3180,1380,495 BackColor=Cyan Style=1
+Lbl_From in=Frm_BifocalAdd Move=240,300,975,255 BackColor=Cyan
+Lbl_To in=Frm_BifocalAdd Move=1320,300,975,255 BackColor=Cyan
+Lbl_Add in=Frm_BifocalAdd Move=2400,300,1095,255 BackColor=Cyan
+Txt_From(0) in=Frm_BifocalAdd Move=240,600,975,315 Text="0"
+Txt_From(1) in=Frm_BifocalAdd Move=240,990,975,315 Text="38"
+Txt_From(2) in=Frm_BifocalAdd Move=240,1380,975,315 Text="44"
+Txt_From(3) in=Frm_BifocalAdd Move=240,1770,975,315 Text="48"
+Txt_From(4) in=Frm_BifocalAdd Move=240,2160,975,315 Text="56"
+Txt_From(5) in=Frm_BifocalAdd Move=240,2550,975,315 Text="100"
+Txt_From(6) in=Frm_BifocalAdd Move=240,2940,975,315 Text="102"
+Txt_From(7) in=Frm_BifocalAdd Move=240,3330,975,315 Text="104"
+Txt_To(0) in=Frm_BifocalAdd Move=1320,600,975,315 Text="37"
+Txt_To(1) in=Frm_BifocalAdd Move=1320,990,975,315 Text="43"
+Txt_To(2) in=Frm_BifocalAdd Move=1320,1380,975,315 Text="47"
+Txt_To(3) in=Frm_BifocalAdd Move=1320,1770,975,315 Text="55"
+Txt_To(4) in=Frm_BifocalAdd Move=1320,2160,975,315 Text="99"
+Txt_To(5) in=Frm_BifocalAdd Move=1320,2550,975,315 Text="101"
+Txt_To(6) in=Frm_BifocalAdd Move=1320,2940,975,315 Text="103"
+Txt_To(7) in=Frm_BifocalAdd Move=1320,3330,975,315 Text="105"
+Txt_Add(0) in=Frm_BifocalAdd Move=2400,600,1095,315 Text="0.00"
+Txt_Add(1) in=Frm_BifocalAdd Move=2400,990,1095,315 Text="1.00"
+Txt_Add(2) in=Frm_BifocalAdd Move=2400,1380,1095,315 Text="1.50"
+Txt_Add(3) in=Frm_BifocalAdd Move=2400,1770,1095,315 Text="2.00"
+Txt_Add(4) in=Frm_BifocalAdd Move=2400,2160,1095,315 Text="3.00"
+Txt_Add(5) in=Frm_BifocalAdd Move=2400,2550,1095,315 Text="3.25"
+Txt_Add(6) in=Frm_BifocalAdd Move=2400,2940,1095,315 Text="3.50"
+Txt_Add(7) in=Frm_BifocalAdd Move=2400,3330,1095,315 Text="3.75"
+Chk_English in=Frame1 Move=2400,200,1800,255 Caption="English" BackColor=Cyan Value=1
+Chk_Spanish in=Frame1 Move=5400,200,1800,255 Caption="Español" BackColor=Cyan
+Opt_LeftOnly in=Frm_BothEyeOptions Move=120,240,4200,255 BackColor=Cyan
+Opt_RightOnly in=Frm_BothEyeOptions Move=120,600,4200,255 BackColor=Cyan
+Opt_MatchBoth in=Frm_BothEyeOptions Move=4440,240,3360,255 BackColor=Cyan Value=true
+Chk_NOSpherical_Equivalent in=Frm_BothEyeOptions Move=4440,600,3600,255 BackColor=Cyan Value=1
+Chk_MatchReadingAlso in=Frm_BothEyeOptions Move=7860,240,2520,255 BackColor=Cyan
+Lbl_Also in=Frm_BothEyeOptions Move=10400,270,560,255 BackColor=Cyan
+Lbl_OR in=Frm_BothEyeOptions Move=10980,270,380,255 BackColor=Cyan
+Chk_MatchReadingOnly in=Frm_BothEyeOptions Move=11380,240,1250,255 BackColor=Cyan
+Chk_IncludeEither in=Frm_BothEyeOptions Move=8160,600,4450,255
+                  Caption="Male && Female searches should include \"Either\"" BackColor=Cyan Value=1
+Chk_Diagnostic in=Frm_GeneralProgramOptions Move=120,240,4800,255 BackColor=Cyan
+Chk_RefreshAddRemove in=Frm_GeneralProgramOptions Move=120,500,4800,255 BackColor=Cyan
+Chk_PrintPrescription in=Frm_GeneralProgramOptions Move=120,760,4800,255 BackColor=Cyan Value=1
+Chk_NOFocometer in=Frm_GeneralProgramOptions Move=120,1020,4800,255 BackColor=Cyan Value=1
+Chk_EnableAutorefractorDataCapture in=Frm_GeneralProgramOptions Move=120,1280,4800,255 BackColor=Cyan
+Chk_AutoSearch in=Frm_GeneralProgramOptions Move=120,1540,4800,255 BackColor=Cyan
+Chk_AutoSearchWhenRead in=Frm_GeneralProgramOptions Move=120,1800,4800,255 BackColor=Cyan
+Chk_ConfidenceLevel in=Frm_GeneralProgramOptions Move=120,2060,4800,255 BackColor=Cyan
+Chk_EnableHome in=Frm_GeneralProgramOptions Move=120,2320,4800,255 BackColor=Cyan
+Cmd_Sample in=Frm_GeneralProgramOptions Top=2350 Width=135 Height=195 TabStop=false BackColor=Red Style=1
+Chk_ShowLevel in=Frm_GeneralProgramOptions Move=120,2580,4800,255 BackColor=Cyan
+Chk_PrintGlassesPrescriptions in=Frm_GeneralProgramOptions Move=5040,240,3600,255 BackColor=Cyan Value=1
+Chk_RecordManual in=Frm_GeneralProgramOptions Move=5040,520,3600,255 BackColor=Cyan
+Chk_EnableAutoRefresh in=Frm_GeneralProgramOptions Move=5040,800,3600,255 BackColor=Cyan Value=1
+Chk_Notes in=Frm_GeneralProgramOptions Move=120,2840,2400,255 BackColor=Cyan Value=1
+Lbl_Line_Count in=Frm_GeneralProgramOptions Move=2540,2870,1900,255 BackColor=Cyan
+Txt_Notes_Line_count in=Frm_GeneralProgramOptions Move=4460,2825,420,285 Text="1"
+Chk_EnableNetJournal in=Frm_GeneralProgramOptions Move=5040,1080,3600,255 BackColor=Cyan
+Frm_NetworkJournalPath in=Frm_GeneralProgramOptions Move=5040,1660,3300,660 Visible=false BackColor=Cyan
+Txt_NetworkJournalPath in=Frm_NetworkJournalPath Move=120,270,3060,285 Text="C:\\NetworkJournal"
+Img_PointPath in=Frm_GeneralProgramOptions Move=8400,1800,360,360 Visible=false BorderStyle=1
+Frm_HighestAllowableNumber in=Frm_GeneralProgramOptions Move=5040,2400,3300,660 BackColor=Cyan
+Txt_HighestInventoryNumber in=Frm_HighestAllowableNumber Move=120,270,900,285 Text="32000"
+Lbl_InventoryiNumber in=Frm_HighestAllowableNumber Move=1140,300,2040,255 BackColor=Cyan
+Frm_Printer in=Frm_GeneralProgramOptions Move=8880,2160,3645,720 BackColor=Cyan
+Cmb_ChoosePrinter in=Frm_Printer Move=120,270,3405,315 Text="Default"
+Frm_OrvaneRules in=Frm_GeneralProgramOptions Move=8880,120,3645,1950 BackColor=Cyan
+Chk_OrvaneRule in=Frm_OrvaneRules Move=120,240,3400,255 BackColor=Cyan Value=1
+Chk_NoOverCylinder in=Frm_OrvaneRules Move=360,540,3160,255 BackColor=Cyan Value=1
+Chk_NoOverplus in=Frm_OrvaneRules Move=360,820,3160,255 BackColor=Cyan Value=1
+Chk_NoOverMinus in=Frm_OrvaneRules Move=360,1100,1800,255 BackColor=Cyan Value=1
+Txt_YearsOverMinus in=Frm_OrvaneRules Move=2180,1085,420,285 Text="35"
+Lbl_YrsOverMinus in=Frm_OrvaneRules Move=2640,1130,940,255 BackColor=Cyan
+Cmd_HelpWithRule in=Frm_OrvaneRules Move=120,1440,3400,375
+Cmd_SaveContinue Move=360,8993,3000,450
+Chk_UpTo50 Move=4560,9078,5000,255 BackColor=Cyan
+Cmd_Continue Move=10920,8993,2100,450 FontSize=12 FontBold=true
+Opt_NikonRetinomax BackColor=Cyan
+Opt_NikonRetinomax2 BackColor=Cyan
+Opt_NikonRetinomax3 BackColor=Cyan
+Opt_Burton2010 BackColor=Cyan
+Opt_CanonRK2 BackColor=Cyan
+Opt_Humphrey597 BackColor=Cyan
+Opt_KR_3000_7000 BackColor=Cyan
+Opt_WelchAllynSuresight BackColor=Cyan
+Opt_MarcoNidekArk BackColor=Cyan
+Opt_MarcoNidekHandyRef BackColor=Cyan
+Opt_ShinNippon8001 BackColor=Cyan
+Opt_Reichert_RK600 BackColor=Cyan
+Opt_NoAutorefractor BackColor=Cyan Value=true
+Opt_Com(0) in=Frm_ComPort Move=3160,650,760,255 Caption="None" BackColor=Cyan Value=true
+Opt_Com(1) in=Frm_ComPort Move=120,300,590,255 Caption="1" BackColor=Cyan
+Opt_Com(2) in=Frm_ComPort Move=730,300,590,255 Caption="2" BackColor=Cyan
+Opt_Com(3) in=Frm_ComPort Move=1340,300,590,255 Caption="3" BackColor=Cyan
+Opt_Com(4) in=Frm_ComPort Move=1950,300,590,255 Caption="4" BackColor=Cyan
+Opt_Com(5) in=Frm_ComPort Move=2560,300,590,255 Caption="5" BackColor=Cyan
+Opt_Com(6) in=Frm_ComPort Move=120,650,590,255 Caption="6" BackColor=Cyan
+Opt_Com(7) in=Frm_ComPort Move=730,650,590,255 Caption="7" BackColor=Cyan
+Opt_Com(8) in=Frm_ComPort Move=1340,650,590,255 Caption="8" BackColor=Cyan
+Opt_Com(9) in=Frm_ComPort Move=1950,650,590,255 Caption="9" BackColor=Cyan
+Opt_Com(10) in=Frm_ComPort Move=2560,650,590,255 Caption="10" BackColor=Cyan
+Opt_Com(11) in=Frm_ComPort Move=120,1000,590,255 Caption="11" BackColor=Cyan
+Opt_Com(12) in=Frm_ComPort Move=730,1000,590,255 Caption="12" BackColor=Cyan
+Opt_Com(13) in=Frm_ComPort Move=1340,1000,590,255 Caption="13" BackColor=Cyan
+Opt_Com(14) in=Frm_ComPort Move=1950,1000,590,255 Caption="14" BackColor=Cyan
+Opt_Com(15) in=Frm_ComPort Move=2560,1000,590,255 Caption="15" BackColor=Cyan
+Opt_Com(16) in=Frm_ComPort Move=3160,300,760,255 Caption="16" BackColor=Cyan
+Chk_ReadingGlasses in=Frm_Obsolete Move=120,240,2055,255 Caption="Reading Glasses." BackColor=Cyan Value=1
+Chk_LensFrames in=Frm_Obsolete Move=120,520,2055,255 Caption="Lens && Frames" BackColor=Cyan Value=1
+)design";
 
 }  // namespace
 
@@ -32,295 +176,25 @@ Frm_ProgramOptions::Frm_ProgramOptions(Station& station)
     : Form(station.platform().loop(), "Frm_ProgramOptions"), station_(station) {}
 
 void Frm_ProgramOptions::initializeComponent() {
-  designLayout();
-  wireHandlers();
-}
-
-// ------------------------------------------------------------------ design
-
-void Frm_ProgramOptions::designLayout() {
-  setCaption("Program Options" + spaces(87) + "Version " + versionText());
-  move(0, 0, 13245, 11040);
-  setBackColor(kCyan);
-  setBorderStyle(1);
-  setControlBox(false);
-  setMinButton(false);
-  setMaxButton(false);
-
-  // -- help label and frames
-  place(Lbl_HelpOptions, nullptr, 120, 0, 9135, 300);
-  Lbl_HelpOptions.setCaption("Help with this Options Window (Click for help)");
-  Lbl_HelpOptions.setBorderStyle(1);
-  Lbl_HelpOptions.setAlignment(2);
-
-  place(Frm_Options, nullptr, 120, 240, 8700, 3800);
-  Frm_Options.setCaption("Set Program Options");
-  place(Frm_BifocalAdd, nullptr, 9360, 120, 3735, 3800);
-  Frm_BifocalAdd.setCaption("BiFocal Add Chart");
-  place(Frame1, nullptr, 120, 3960, 12975, 509);
-  Frame1.setCaption("Program Language");
-  place(Frm_Search_Options, nullptr, 120, 4471, 13020, 4515);
-  Frm_Search_Options.setCaption("Change Search Options");
-  place(Frm_BothEyeOptions, &Frm_Search_Options, 120, 240, 12705, 1000);
-  Frm_BothEyeOptions.setCaption("Both Eye Options");
-  place(Frm_GeneralProgramOptions, &Frm_Search_Options, 120, 1320, 12645, 3135);
-  Frm_GeneralProgramOptions.setCaption("General Program Options");
-  place(Frm_SelectAutorefractor, nullptr, 120, 9480, 8895, 1410);
-  Frm_SelectAutorefractor.setCaption("Select your Autorefractor");
-  place(Frm_ComPort, nullptr, 9120, 9480, 3960, 1410);
-  Frm_ComPort.setCaption("Comm Port?");
-  place(Frm_Obsolete, nullptr, 13800, 4920, 2295, 855);
-  Frm_Obsolete.setCaption("Remove Obsolete Forms");
-
-  // -- tolerances: labels on the left, 615-twip boxes on the right, the
-  // preset buttons in one row below
-  struct Row {
-    Label& label;
-    TextBox& box;
-    const char* caption;
-    const char* text;
-  };
-  Row rows[] = {
-      {Lbl_Max_Sphere_Overage, Txt_Max_Sphere_Overage, "1. Maximum Sphere Overage allowed to make the list:", "1.00"},
-      {Lbl_Max_Cylinder_Overage, Txt_Max_Cylinder_Overage, "2. Maximum  Cylinder Overage allowed to make the list:",
-       "1.00"},
-      {Lbl_Axis_Deviation, Txt_Axis_Deviation, "3. (+ or -) Axis Deviation allowed to make the list:", "10"},
-      {Lbl_Max_Cylinder, Txt_Max_Cylinder, "4. Max Allowed Cylinder when NO Patient Astigmatism:", "0.50"},
-      {Lbl_Min_Sphere, Txt_Min_Sphere, "5. Minimum Sphere Value when above parameter is met:", "4.00"},
-      {Lbl_CutBack, Txt_CutBack, "6. Amount to Cut-Back Cylinder each time:", "0.25"},
-  };
-  int top = 300;
-  for (Row& r : rows) {
-    place(r.label, &Frm_Options, 240, top + 30, 7500, 285);
-    r.label.setCaption(r.caption);
-    place(r.box, &Frm_Options, 7920, top, 615, 315);
-    r.box.setText(r.text);
-    r.box.setBackColor(kWhite);
-    top += 390;
+  for (const OptionsWindowCaption& row : optionsWindowCaptions()) {
+    if (!row.control) {
+      setCaption(row.english);
+    } else if (Control* c = find(row.control)) {
+      setControlCaption(*c, row.english);
+    }
   }
-  place(Lbl_ReaderPower, &Frm_Options, 240, top + 30, 6800, 285);
-  Lbl_ReaderPower.setCaption("7. Reader Mininum/Maximum power ====================>");
-  place(Txt_MinReader, &Frm_Options, 7200, top, 615, 315);
-  Txt_MinReader.setText("1.00");
-  place(Txt_MaxReader, &Frm_Options, 7920, top, 615, 315);
-  Txt_MaxReader.setText("4.00");
-
-  struct Preset {
-    CommandButton& button;
-    const char* caption;
-  };
-  Preset presets[] = {{Cmd_ExactMatch, "Exact Match"},       {Cmd_DefaultsDev4, "Defaults /4"},
-                      {Cmd_DefaultsDev2, "Defaults /2"},     {Cmd_RestoreDefaults, "Restore Defaults"},
-                      {Cmd_DefaultsTimes2, "Defaults *2"},   {Cmd_MAX, "MAX"}};
-  int left = 120;
-  for (Preset& p : presets) {
-    place(p.button, &Frm_Options, left, 3180, 1380, 495);
-    p.button.setCaption(p.caption);
-    p.button.setStyle(1);
-    p.button.setBackColor(&p.button == &Cmd_RestoreDefaults ? kYellow : kCyan);
-    left += 1410;
-  }
-
-  // -- age-to-add chart
-  place(Lbl_From, &Frm_BifocalAdd, 240, 300, 975, 255);
-  Lbl_From.setCaption("From Age");
-  place(Lbl_To, &Frm_BifocalAdd, 1320, 300, 975, 255);
-  Lbl_To.setCaption("To Age");
-  place(Lbl_Add, &Frm_BifocalAdd, 2400, 300, 1095, 255);
-  Lbl_Add.setCaption("Add Value");
-  const char* const chart[8][3] = {{"0", "37", "0.00"},    {"38", "43", "1.00"},   {"44", "47", "1.50"},
-                                   {"48", "55", "2.00"},   {"56", "99", "3.00"},   {"100", "101", "3.25"},
-                                   {"102", "103", "3.50"}, {"104", "105", "3.75"}};
-  for (int i = 0; i <= 7; ++i) {
-    const int rowTop = 600 + i * 390;
-    place(Txt_From(i), &Frm_BifocalAdd, 240, rowTop, 975, 315);
-    place(Txt_To(i), &Frm_BifocalAdd, 1320, rowTop, 975, 315);
-    place(Txt_Add(i), &Frm_BifocalAdd, 2400, rowTop, 1095, 315);
-    Txt_From(i).setText(chart[i][0]);
-    Txt_To(i).setText(chart[i][1]);
-    Txt_Add(i).setText(chart[i][2]);
-  }
-
-  // -- language
-  place(Chk_English, &Frame1, 2400, 200, 1800, 255);
-  Chk_English.setCaption("English");
-  Chk_English.setValue(1);
-  place(Chk_Spanish, &Frame1, 5400, 200, 1800, 255);
-  Chk_Spanish.setCaption("Español");
-
-  // -- both-eye options
-  place(Opt_LeftOnly, &Frm_BothEyeOptions, 120, 240, 4200, 255);
-  Opt_LeftOnly.setCaption("Match Left Only  (BLIND in right eye)");
-  place(Opt_RightOnly, &Frm_BothEyeOptions, 120, 600, 4200, 255);
-  Opt_RightOnly.setCaption("Match Right Only (BLIND in left eye)");
-  place(Opt_MatchBoth, &Frm_BothEyeOptions, 4440, 240, 3360, 255);
-  Opt_MatchBoth.setCaption("Match Both Equally");
-  Opt_MatchBoth.setValue(true);
-  place(Chk_NOSpherical_Equivalent, &Frm_BothEyeOptions, 4440, 600, 3600, 255);
-  Chk_NOSpherical_Equivalent.setCaption("NO match on spherical equivalence.");
-  Chk_NOSpherical_Equivalent.setValue(1);
-  // Wide enough for "Coincidir con el poder de lectura".
-  place(Chk_MatchReadingAlso, &Frm_BothEyeOptions, 7860, 240, 2520, 255);
-  Chk_MatchReadingAlso.setCaption("Match Reading Power");
-  place(Lbl_Also, &Frm_BothEyeOptions, 10400, 270, 560, 255);
-  Lbl_Also.setCaption("also");
-  place(Lbl_OR, &Frm_BothEyeOptions, 10980, 270, 380, 255);
-  Lbl_OR.setCaption("OR");
-  place(Chk_MatchReadingOnly, &Frm_BothEyeOptions, 11380, 240, 1250, 255);
-  Chk_MatchReadingOnly.setCaption("only");
-  place(Chk_IncludeEither, &Frm_BothEyeOptions, 8160, 600, 4450, 255);
-  Chk_IncludeEither.setCaption("Male && Female searches should include \"Either\"");
-  Chk_IncludeEither.setValue(1);
-
-  // -- general program options: two columns of boxes, the rules and the
-  // printer on the right
-  Control* general = &Frm_GeneralProgramOptions;
-  struct Box {
-    CheckBox& box;
-    const char* caption;
-    int value;
-  };
-  Box leftColumn[] = {{Chk_Diagnostic, "Set Program  diagnostic  mode.", 0},
-                      {Chk_RefreshAddRemove, "Refresh screen upon Add/Remove", 0},
-                      {Chk_PrintPrescription, "Print patient prescription on picklist.", 1},
-                      {Chk_NOFocometer, "Disable Focometer Support.(*Gone*)", 1},
-                      {Chk_EnableAutorefractorDataCapture, "Enable Autorefractor Data Capture", 0},
-                      {Chk_AutoSearch, "Automatic Search when changed.", 0},
-                      {Chk_AutoSearchWhenRead, "Enable automatic search when read.", 0},
-                      {Chk_ConfidenceLevel, "Display Confidence Level.", 0},
-                      {Chk_EnableHome, "Enable HOME button (   ) on main screen.", 0},
-                      {Chk_ShowLevel, "Show Correction Intensity Levels for both eyes.", 0}};
-  top = 240;
-  for (Box& b : leftColumn) {
-    place(b.box, general, 120, top, 4800, 255);
-    b.box.setCaption(b.caption);
-    b.box.setValue(b.value);
-    top += 260;
-  }
-  // The small red square inside the HOME caption's blank parentheses.
-  place(Cmd_Sample, general, kSampleButtonLeftEnglish, Chk_EnableHome.top() + 30, 135, 195);
-  Cmd_Sample.setStyle(1);
-  Cmd_Sample.setBackColor(kRed);
-  Cmd_Sample.setTabStop(false);
-
-  Box midColumn[] = {{Chk_PrintGlassesPrescriptions, "Print Glasses List Prescriptions.", 1},
-                     {Chk_RecordManual, "Record Manual Prescription Entries", 0},
-                     {Chk_EnableAutoRefresh, "Enable Auto Refresh", 1},
-                     {Chk_EnableNetJournal, "Enable a Journal file on the network.", 0}};
-  top = 240;
-  for (Box& b : midColumn) {
-    place(b.box, general, 5040, top, 3600, 255);
-    b.box.setCaption(b.caption);
-    b.box.setValue(b.value);
-    top += 280;
-  }
-  // The notes box and its line count close the left column.
-  place(Chk_Notes, general, 120, 240 + 10 * 260, 2400, 255);
-  Chk_Notes.setCaption("Enable Notes     Printout");
-  Chk_Notes.setValue(1);
-  place(Lbl_Line_Count, general, 2540, 240 + 10 * 260 + 30, 1900, 255);
-  Lbl_Line_Count.setCaption("Notes Line Count:=======>");
-  place(Txt_Notes_Line_count, general, 4460, 240 + 10 * 260 - 15, 420, 285);
-  Txt_Notes_Line_count.setText("1");
-
-  place(Frm_NetworkJournalPath, general, 5040, 1660, 3300, 660);
-  Frm_NetworkJournalPath.setCaption("Path to Network Journal File");
-  Frm_NetworkJournalPath.setVisible(false);
-  place(Txt_NetworkJournalPath, &Frm_NetworkJournalPath, 120, 270, 3060, 285);
-  Txt_NetworkJournalPath.setText("C:\\NetworkJournal");
-  place(Img_PointPath, general, 8400, 1800, 360, 360);
-  Img_PointPath.setBorderStyle(1);
-  Img_PointPath.setVisible(false);
-
-  place(Frm_HighestAllowableNumber, general, 5040, 2400, 3300, 660);
-  Frm_HighestAllowableNumber.setCaption("    Highest Allowable");
-  place(Txt_HighestInventoryNumber, &Frm_HighestAllowableNumber, 120, 270, 900, 285);
-  Txt_HighestInventoryNumber.setText("32000");
-  place(Lbl_InventoryiNumber, &Frm_HighestAllowableNumber, 1140, 300, 2040, 255);
-  Lbl_InventoryiNumber.setCaption("Inventory Number");
-
-  place(Frm_OrvaneRules, general, 8880, 120, 3645, 1950);
-  Frm_OrvaneRules.setCaption("Orvanes Rules");
-  place(Chk_OrvaneRule, &Frm_OrvaneRules, 120, 240, 3400, 255);
-  Chk_OrvaneRule.setCaption("Enable Orvanes Rules.");
-  Chk_OrvaneRule.setValue(1);
-  place(Chk_NoOverCylinder, &Frm_OrvaneRules, 360, 540, 3160, 255);
-  Chk_NoOverCylinder.setCaption("NO Over Cylinder.");
-  Chk_NoOverCylinder.setValue(1);
-  place(Chk_NoOverplus, &Frm_OrvaneRules, 360, 820, 3160, 255);
-  Chk_NoOverplus.setCaption("NO Over     plus.");
-  Chk_NoOverplus.setValue(1);
-  place(Chk_NoOverMinus, &Frm_OrvaneRules, 360, 1100, 1800, 255);
-  Chk_NoOverMinus.setCaption("No Over Minus if:");
-  Chk_NoOverMinus.setValue(1);
-  place(Txt_YearsOverMinus, &Frm_OrvaneRules, 2180, 1085, 420, 285);
-  Txt_YearsOverMinus.setText("35");
-  place(Lbl_YrsOverMinus, &Frm_OrvaneRules, 2640, 1130, 940, 255);
-  Lbl_YrsOverMinus.setCaption("or greater");
-  place(Cmd_HelpWithRule, &Frm_OrvaneRules, 120, 1440, 3400, 375);
-  Cmd_HelpWithRule.setCaption("HELP with Orvanes Rules");
-
-  place(Frm_Printer, general, 8880, 2160, 3645, 720);
-  Frm_Printer.setCaption("Use Printer:");
-  place(Cmb_ChoosePrinter, &Frm_Printer, 120, 270, 3405, 315);
-  Cmb_ChoosePrinter.setText("Default");
-
-  // -- the closing row
-  place(Cmd_SaveContinue, nullptr, 360, 8993, 3000, 450);
-  Cmd_SaveContinue.setCaption("Save to File && Continue");
-  place(Chk_UpTo50, nullptr, 4560, 9078, 5000, 255);
-  Chk_UpTo50.setCaption("Up to -.50 Over Cylinder with Orvanes Rules");
-  place(Cmd_Continue, nullptr, 10920, 8993, 2100, 450);
-  Cmd_Continue.setCaption("CONTINUE");
-  Cmd_Continue.setFontSize(12);
-  Cmd_Continue.setFontBold(true);
-
-  // -- autorefractor models, three columns
+  applyDesign(*this, kDesign);
+  Cmd_Sample.setLeft(kSampleButtonLeftEnglish);
+  // Autorefractor models, three columns.
   for (const AutorefractorModel& m : AutorefractorModelTable()) {
     OptionButton& option = modelOption(m);
-    place(option, &Frm_SelectAutorefractor, 120 + m.column * 2920, 240 + m.row * 225, 2860, 225);
+    option.setContainer(Frm_SelectAutorefractor);
+    option.move(120 + m.column * 2920, 240 + m.row * 225, 2860, 225);
     option.setCaption(m.caption);
     option.setToolTipText(m.toolTip);
   }
-  Opt_NoAutorefractor.setValue(true);
-
-  // -- ports: 1 to 5 and 16; 6 to 10 and None; 11 to 15
-  for (int i = 1; i <= 15; ++i) {
-    const int row = (i - 1) / 5, col = (i - 1) % 5;
-    place(Opt_Com(i), &Frm_ComPort, 120 + col * 610, 300 + row * 350, 590, 255);
-    Opt_Com(i).setCaption(std::to_string(i));
-  }
-  place(Opt_Com(16), &Frm_ComPort, 3160, 300, 760, 255);
-  Opt_Com(16).setCaption("16");
-  place(Opt_Com(0), &Frm_ComPort, 3160, 650, 760, 255);
-  Opt_Com(0).setCaption("None");
-  Opt_Com(0).setValue(true);
-
-  // -- options no longer shown
-  place(Chk_ReadingGlasses, &Frm_Obsolete, 120, 240, 2055, 255);
-  Chk_ReadingGlasses.setCaption("Reading Glasses.");
-  Chk_ReadingGlasses.setValue(1);
-  place(Chk_LensFrames, &Frm_Obsolete, 120, 520, 2055, 255);
-  Chk_LensFrames.setCaption("Lens && Frames");
-  Chk_LensFrames.setValue(1);
-
-  // Everything but the text boxes, buttons and the help label sits on the
-  // window's cyan.
-  for (Control* c : controls()) {
-    switch (c->kind()) {
-      case ControlKind::Frame:
-      case ControlKind::CheckBox:
-      case ControlKind::OptionButton:
-        c->setBackColor(kCyan);
-        break;
-      case ControlKind::Label:
-        c->setBackColor(c == &Lbl_HelpOptions ? kWhite : kCyan);
-        break;
-      default:
-        break;
-    }
-  }
   setToolTips(1);
+  wireHandlers();
 }
 
 void Frm_ProgramOptions::wireHandlers() {

@@ -180,7 +180,6 @@ class Frm_ProgramOptions : public Form {
   void initializeComponent() override;
 
  private:
-  void designLayout();
   void wireHandlers();
 
   // Activation and loading.

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
+#include "autorefractor/model_table.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "runtime/text.h"
 #include "startup/field_reader.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
+#include "startup/string_table.h"
 
 namespace lv {
 
@@ -120,9 +123,7 @@ void Frm_Sightbin::Form_Load() {
   if (documents.empty()) documents = folders.home();
   InventoryLocation = joinPath(documents, "Eyevault");
   if (!DirectoryExists(InventoryLocation) && !files.makeDirs(InventoryLocation)) {
-    loop.msgBox("The data folder " + InventoryLocation +
-                    " cannot be created. The program cannot record anything and will end.",
-                mb::Critical);
+    loop.msgBox(stationText(LanguageNumber, StationText::DataFolderCannotBeMade, {InventoryLocation}), mb::Critical);
     ExitProgram_Click();
   }
 
@@ -187,10 +188,8 @@ void Frm_Sightbin::Form_Load() {
   bool retried = false;
   while (loadOptionsOnce() == OptionsLoad::Retry) {
     if (retried) {
-      loop.msgBox("The options file " + optionsFilePath() +
-                      " cannot be read, even after the options were saved. Check that the folder can be "
-                      "written to. The program will end.",
-                  mb::Critical, st.Frm_Advisor.Translate(1, 445));
+      loop.msgBox(stationText(LanguageNumber, StationText::OptionsFileUnreadable, {optionsFilePath()}), mb::Critical,
+                  st.Frm_Advisor.Translate(LanguageNumber == kLanguageSpanish ? kLanguageSpanish : kLanguageEnglish, 445));
       ExitProgram_Click();
     }
     retried = true;
@@ -259,7 +258,7 @@ void Frm_Sightbin::Form_Load() {
   FillInventoryLists();
 
   // 33
-  if (AutoRefractorType == "MARCONIDEK HANDYREF") SendInitString();
+  if (AutoRefractorType == kHandyRef) SendInitString();
 }
 
 void Frm_Sightbin::ExitProgram_Click() {

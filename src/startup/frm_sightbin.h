@@ -42,6 +42,47 @@ constexpr int kMaxInventory = 32000;
 constexpr int kMaxFound = 2000;
 constexpr int kMaxUnmatched = 2000;
 
+class Frm_Sightbin;
+
+// One eye of the main window by role: its entry boxes and buttons, the values
+// the entry panel keeps of them, and the handlers of its boxes. Built once
+// per eye (Frm_Sightbin::LeftEye, RightEye), each role by name, so code that
+// walks one eye's controls cannot take one box for another.
+struct EyeView {
+  // The entry boxes.
+  TextBox& sphere;
+  TextBox& cylinder;
+  TextBox& axis;
+  TextBox& add;
+  TextBox& netPower;  // the reading power the panel works out
+  TextBox& sphereEqu;
+  TextBox& confidence;
+  Label& summary;  // the eye's prescription line above the lists
+  CheckBox& blind;
+  // Cylinder cut-back.
+  CommandButton& cutBackSearch;
+  CommandButton& resetCutBack;
+  TextBox& cutBackCount;
+  // The values kept of the boxes.
+  Variant& sphereRead;
+  Variant& cylinderRead;
+  std::int16_t& axisRead;
+  Variant& readingPower;
+  double& sphereEquValue;
+  bool& isCutBack;
+  std::string& sphereSave;    // the texts from before the first cut-back
+  std::string& cylinderSave;
+  double& multiplier;         // the tolerance multiplier of the eye
+  bool& matchOnly;            // the mode of matching this eye alone
+  bool& blindBusy;            // the BLIND box's handler is running
+  // The handlers of the boxes and of the reset button, to run them by hand.
+  void (Frm_Sightbin::*sphereChange)();
+  void (Frm_Sightbin::*cylinderChange)();
+  void (Frm_Sightbin::*axisChange)();
+  void (Frm_Sightbin::*resetCutBackClick)();
+  const char* prefix;  // "OS:" or "OD:", before the summary
+};
+
 class Frm_Sightbin : public Form {
  public:
   explicit Frm_Sightbin(Station& station);
@@ -184,14 +225,16 @@ class Frm_Sightbin : public Form {
   bool SearchAfterLoad = false;
   // A journal replay is running.
   bool JournalReplaying = false;
-  // Records at the head of the network outbox that are already on the share
-  // but could not be taken out of it: never sent again.
-  int NetworkOutboxSent = 0;
+  // The operator has been told in this run that the network journal's file
+  // system offers no lock against two stations giving out one bag.
+  bool NetworkLockNoticeTold = false;
   // Files whose damaged lines the operator has been told of in this run.
   std::vector<std::string> DamagedLinesTold;
 
   // Loading and the journal (inventory/).
-  void Journal_AddRemove();
+  // returnedBy: for a return, the person who brought the pair back (the
+  // record holds person 0), named to the operator should the record be lost.
+  void Journal_AddRemove(std::int32_t returnedBy = 0);
   // True when the record reached the local journal (the operator is told
   // when it did not).
   bool JournalMeasumentData();
@@ -788,6 +831,67 @@ class Frm_Sightbin : public Form {
 
   // How many searches have run (the tests count them).
   int searchCount() const { return searchCount_; }
+
+  // ======================================================== each eye's controls, by role
+  EyeView LeftEye{.sphere = Txt_Sphere_Left,
+                  .cylinder = Txt_Cylinder_Left,
+                  .axis = Txt_Axis_Left,
+                  .add = Txt_LeftAdd,
+                  .netPower = Txt_LeftReadingPower,
+                  .sphereEqu = Txt_Sphere_Equ_Left,
+                  .confidence = Txt_LeftConfidenceValue,
+                  .summary = Lbl_Left_Prescription,
+                  .blind = Chk_BlindLeft,
+                  .cutBackSearch = Cmd_LeftCutBackSearch,
+                  .resetCutBack = Cmd_LeftResetCutBack,
+                  .cutBackCount = Txt_LeftCutBackCount,
+                  .sphereRead = LeftSphereRead,
+                  .cylinderRead = LeftCylinderRead,
+                  .axisRead = LeftAxisRead,
+                  .readingPower = LeftReadingPower,
+                  .sphereEquValue = LeftSphereEqu,
+                  .isCutBack = LeftIsCutback,
+                  .sphereSave = Txt_Sphere_LeftSave,
+                  .cylinderSave = Txt_Cylinder_LeftSave,
+                  .multiplier = LeftToleranceMultiplier,
+                  .matchOnly = LeftOnlyValue,
+                  .blindBusy = BlindLeft,
+                  .sphereChange = &Frm_Sightbin::Txt_Sphere_Left_Change,
+                  .cylinderChange = &Frm_Sightbin::Txt_Cylinder_Left_Change,
+                  .axisChange = &Frm_Sightbin::Txt_axis_left_Change,
+                  .resetCutBackClick = &Frm_Sightbin::Cmd_LeftResetCutBack_Click,
+                  .prefix = "OS:"};
+  EyeView RightEye{.sphere = Txt_Sphere_Right,
+                   .cylinder = Txt_Cylinder_Right,
+                   .axis = Txt_Axis_Right,
+                   .add = Txt_RightAdd,
+                   .netPower = Txt_RightReadingPower,
+                   .sphereEqu = Txt_Sphere_Equ_Right,
+                   .confidence = Txt_RightConfidenceValue,
+                   .summary = Lbl_Right_Prescription,
+                   .blind = Chk_BlindRight,
+                   .cutBackSearch = Cmd_RightCutBackSearch,
+                   .resetCutBack = Cmd_RightResetCutBack,
+                   .cutBackCount = Txt_RightCutBackCount,
+                   .sphereRead = RightSphereRead,
+                   .cylinderRead = RightCylinderRead,
+                   .axisRead = RightAxisRead,
+                   .readingPower = RightReadingPower,
+                   .sphereEquValue = RightSphereEqu,
+                   .isCutBack = RightIsCutback,
+                   .sphereSave = Txt_Sphere_RightSave,
+                   .cylinderSave = Txt_Cylinder_RightSave,
+                   .multiplier = RightToleranceMultiplier,
+                   .matchOnly = RightOnlyValue,
+                   .blindBusy = BlindRight,
+                   .sphereChange = &Frm_Sightbin::Txt_Sphere_Right_Change,
+                   .cylinderChange = &Frm_Sightbin::Txt_Cylinder_Right_Change,
+                   .axisChange = &Frm_Sightbin::Txt_Axis_Right_Change,
+                   .resetCutBackClick = &Frm_Sightbin::Cmd_RightResetCutBack_Click,
+                   .prefix = "OD:"};
+  // The eye of a capture-window index: 0 the left, 1 the right.
+  EyeView& eye(int index) { return index == 0 ? LeftEye : RightEye; }
+  const EyeView& eye(int index) const { return index == 0 ? LeftEye : RightEye; }
 
  protected:
   void initializeComponent() override;

@@ -12,6 +12,7 @@
 #include "runtime/text.h"
 #include "startup/serial_setup.h"
 #include "startup/station.h"
+#include "startup/station_texts.h"
 
 namespace lv {
 
@@ -129,8 +130,7 @@ Frm_Sightbin::OptionsLoad Frm_Sightbin::loadOptionsOnce() {
   AutoRefractorType = upperCase(rawModel);
   const AutorefractorModel* model = findAutorefractorModel(AutoRefractorType);
   if (!model) {
-    refuse("Unsupported autorefractor model \"" + rawModel + "\" was selected in options file!\r\n" +
-           path + "\r\n-- Exiting");
+    refuse(stationText(LanguageNumber, StationText::OptionsUnsupportedModel, {rawModel, path}));
     return OptionsLoad::Done;
   }
   applyAutorefractorModelAtStartup(st, *model);

@@ -35,6 +35,9 @@ const std::vector<StringEntry>& stringTableEntries();
 // 2 Spanish); the empty text for any other number or language. Never fails.
 std::string stringTableText(int Number, int StringNumber);
 
+// The English text of entry StringNumber: the #N texts of the windows' designs.
+inline std::string designText(int StringNumber) { return stringTableText(kLanguageEnglish, StringNumber); }
+
 // One control's new values when an adjusting entry is requested in one language.
 //
 // How Translate applies them:

@@ -1,77 +1,38 @@
 #include "ui/frm_about.h"
 
+#include "runtime/design.h"
 #include "startup/station.h"
 
 namespace lv {
 
 namespace {
 
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
-
-void heavyLine(Line& l, int y, int right) {
-  l.setPoints(100, y, right, y);
-  l.setBorderWidth(3);  // pixels
-  l.setBorderColor(kBlack);
-}
-
-void story(Frame& frame, Label& text, int left, int top, int width, int height) {
-  place(frame, left, top, width, height);
-  frame.setBackColor(kCyan);
-  frame.setFontSize(12);
-  frame.setFontBold(true);
-  text.setContainer(frame);
-  place(text, 120, 300, width - 240, height - 360);
-  text.setBackColor(kCyan);
-  text.setWordWrap(true);
-  text.setFontSize(9.75);
-}
+// Client area 11500 x 11100 twips. The Close button is the only way out. The
+// heading has room for two lines: the Spanish one is longer than the window is
+// wide.
+constexpr const char* kDesign = R"design(
+form Caption="About this program." Move=0,0,11620,11550 BackColor=Cyan BorderStyle=3 ControlBox=false
+     MinButton=false MaxButton=false
+Lbl_About0 Move=100,30,11300,1140 Alignment=2 WordWrap=true FontSize=24 FontBold=true BackColor=Cyan
+Line1 Points=100,1200,11400,1200 BorderWidth=3 BorderColor=Black
+Img_Lady Move=100,1260,5940,5850 Picture="about-lady" Stretch=true
+Img_Man Move=6100,1260,5280,5850 Picture="about-man" Stretch=true
+Line2 Points=100,7170,11400,7170 BorderWidth=3 BorderColor=Black
+Label1 Move=100,7215,11300,1740 Alignment=2 WordWrap=true FontSize=24 FontBold=true BackColor=Cyan
+Line3 Points=100,9000,11400,9000 BorderWidth=3 BorderColor=Black
+Frm_Lady Move=100,9060,5000,1980 BackColor=Cyan FontSize=12 FontBold=true
+Lbl_Lady in=Frm_Lady Move=120,300,4760,1620 BackColor=Cyan WordWrap=true FontSize=9.75
+Cmd_AboutClose Move=5190,9750,1080,600 FontSize=13.5 FontBold=true Cancel=true
+Frm_Man Move=6380,9060,5020,1980 BackColor=Cyan FontSize=12 FontBold=true
+Lbl_Man in=Frm_Man Move=120,300,4780,1620 BackColor=Cyan WordWrap=true FontSize=9.75
+)design";
 
 }  // namespace
 
 Frm_About::Frm_About(Station& station) : Form(station.platform().loop(), "Frm_About"), station_(station) {}
 
 void Frm_About::initializeComponent() {
-  setCaption("About this program.");
-  // Client area 11500 x 11100 twips.
-  move(0, 0, 11620, 11550);
-  setBackColor(kCyan);
-  setBorderStyle(3);
-  setControlBox(false);  // the Close button is the only way out
-  setMinButton(false);
-  setMaxButton(false);
-
-  // Room for two lines: the Spanish heading is longer than the window is wide.
-  place(Lbl_About0, 100, 30, 11300, 1140);
-  Lbl_About0.setAlignment(2);
-  Lbl_About0.setWordWrap(true);
-  Lbl_About0.setFontSize(24);
-  Lbl_About0.setFontBold(true);
-  Lbl_About0.setBackColor(kCyan);
-  heavyLine(Line1, 1200, 11400);
-
-  place(Img_Lady, 100, 1260, 5940, 5850);
-  place(Img_Man, 6100, 1260, 5280, 5850);
-  Img_Lady.setPicture(kPictureLady);
-  Img_Man.setPicture(kPictureMan);
-  Img_Lady.setStretch(true);
-  Img_Man.setStretch(true);
-
-  heavyLine(Line2, 7170, 11400);
-  place(Label1, 100, 7215, 11300, 1740);
-  Label1.setAlignment(2);
-  Label1.setWordWrap(true);
-  Label1.setFontSize(24);
-  Label1.setFontBold(true);
-  Label1.setBackColor(kCyan);
-  heavyLine(Line3, 9000, 11400);
-
-  story(Frm_Lady, Lbl_Lady, 100, 9060, 5000, 1980);
-  place(Cmd_AboutClose, 5190, 9750, 1080, 600);
-  Cmd_AboutClose.setFontSize(13.5);
-  Cmd_AboutClose.setFontBold(true);
-  Cmd_AboutClose.setCancel(true);
-  story(Frm_Man, Lbl_Man, 6380, 9060, 5020, 1980);
-
+  applyDesign(*this, kDesign);
   onLoad = [this] { Form_Load(); };
   Cmd_AboutClose.onClick = [this] { Cmd_AboutClose_Click(); };
 }

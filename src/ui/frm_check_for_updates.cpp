@@ -1,5 +1,6 @@
 #include "ui/frm_check_for_updates.h"
 
+#include "runtime/design.h"
 #include "startup/station.h"
 #include "startup/version.h"
 
@@ -7,17 +8,18 @@ namespace lv {
 
 namespace {
 
-constexpr Color kLightYellow = 0x00C0FFFF;
-constexpr Color kLightOrange = 0x0080C0FF;
-
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
-
-void boldLabel(Label& l, int left, int top, int width) {
-  place(l, left, top, width, 330);
-  l.setBackColor(kWhite);
-  l.setFontSize(12);
-  l.setFontBold(true);
-}
+// Client area 8880 x 4680 twips.
+constexpr const char* kDesign = R"design(
+form Caption="Check for Program Updates" Move=0,0,9000,5130 BackColor=White BorderStyle=3 MinButton=false
+     MaxButton=false
+Lbl_CurrentVersion Move=240,240,3600,330 BackColor=White FontSize=12 FontBold=true
+Lbl_CurVers Move=3960,240,4680,330 BackColor=White FontSize=12 FontBold=true
+Lbl_LatestVersion Move=240,660,3600,330 BackColor=White FontSize=12 FontBold=true
+Lbl_LateVers Move=3960,660,4680,330 BackColor=White FontSize=12 FontBold=true FontUnderline=true
+Lbl_UnderDevelopment Move=240,1140,8400,2580 BorderStyle=1 BackColor=PaleYellow WordWrap=true Alignment=2
+                     FontSize=18 FontBold=true
+Cmd_Exit Move=6720,3900,1920,540 Style=1 BackColor=LightOrange FontSize=13.5 FontBold=true Cancel=true
+)design";
 
 }  // namespace
 
@@ -25,35 +27,7 @@ Frm_CheckForUpdates::Frm_CheckForUpdates(Station& station)
     : Form(station.platform().loop(), "Frm_CheckForUpdates"), station_(station) {}
 
 void Frm_CheckForUpdates::initializeComponent() {
-  setCaption("Check for Program Updates");
-  // Client area 8880 x 4680 twips.
-  move(0, 0, 9000, 5130);
-  setBackColor(kWhite);
-  setBorderStyle(3);
-  setMinButton(false);
-  setMaxButton(false);
-
-  boldLabel(Lbl_CurrentVersion, 240, 240, 3600);
-  boldLabel(Lbl_CurVers, 3960, 240, 4680);
-  boldLabel(Lbl_LatestVersion, 240, 660, 3600);
-  boldLabel(Lbl_LateVers, 3960, 660, 4680);
-  Lbl_LateVers.setFontUnderline(true);
-
-  place(Lbl_UnderDevelopment, 240, 1140, 8400, 2580);
-  Lbl_UnderDevelopment.setBorderStyle(1);
-  Lbl_UnderDevelopment.setBackColor(kLightYellow);
-  Lbl_UnderDevelopment.setWordWrap(true);
-  Lbl_UnderDevelopment.setAlignment(2);
-  Lbl_UnderDevelopment.setFontSize(18);
-  Lbl_UnderDevelopment.setFontBold(true);
-
-  place(Cmd_Exit, 6720, 3900, 1920, 540);
-  Cmd_Exit.setStyle(1);
-  Cmd_Exit.setBackColor(kLightOrange);
-  Cmd_Exit.setFontSize(13.5);
-  Cmd_Exit.setFontBold(true);
-  Cmd_Exit.setCancel(true);
-
+  applyDesign(*this, kDesign);
   onActivate = [this] { Form_Activate(); };
   Cmd_Exit.onClick = [this] { Cmd_Exit_Click(); };
 }

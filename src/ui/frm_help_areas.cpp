@@ -1,82 +1,43 @@
 #include "ui/frm_help_areas.h"
 
+#include "runtime/design.h"
 #include "startup/station.h"
 #include "startup/string_table.h"
 #include "ui/help_documents.h"
+#include "ui/launch_messages.h"
 
 namespace lv {
 
 namespace {
 
-constexpr Color kLightOrange = 0x0080C0FF;
-
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
-
-// Drawn like the main window's area labels.
-void areaLabel(Label& l, int left, int top, int width, Color back) {
-  place(l, left, top, width, 255);
-  l.setBackColor(back);
-  l.setForeColor(kBlack);
-  l.setBorderStyle(1);
-  l.setAlignment(2);
-  l.setFontSize(8.25);
-  l.setFontBold(true);
-}
-
-void redText(Label& l, double size, bool underline = false) {
-  l.setForeColor(kRed);
-  l.setFontSize(size);
-  l.setFontBold(true);
-  l.setFontUnderline(underline);
-}
+// Client area 10455 x 4455 twips; the areas in the order of the main window,
+// drawn like the main window's area labels.
+constexpr const char* kDesign = R"design(
+form Caption="Help for Areas of Screen." Move=0,0,10575,4905 BackColor=Cyan BorderStyle=3 MinButton=false
+     MaxButton=false
+Lbl_HellpInstroduction Move=120,60,10215,255 FontSize=9.75 FontBold=true
+Lbl_DataEntry Move=120,345,10215,255 BackColor=White ForeColor=Black FontBold=true Alignment=2 BorderStyle=1
+Lbl_SearchDataEntryArea Move=120,630,10215,255 BackColor=White ForeColor=Black FontBold=true Alignment=2
+                        BorderStyle=1
+Lbl_HelpMeFindSomething Move=2220,915,6015,255 BackColor=Yellow ForeColor=Black FontBold=true Alignment=2
+                        BorderStyle=1
+Lbl_TotalInventoryList Move=120,1200,10215,255 BackColor=White ForeColor=Black FontBold=true Alignment=2
+                       BorderStyle=1
+Lbl_UsedGlasses Move=2220,1485,6015,255 BackColor=White ForeColor=Black FontBold=true Alignment=2 BorderStyle=1
+Label1 Move=120,1800,10215,450 FontSize=9.75 Alignment=2 WordWrap=true
+Lbl_Adobe0 Move=120,2310,10215,540 ForeColor=Red FontSize=18 FontBold=true Alignment=2 BorderStyle=1
+Lbl_Adobe Move=120,2880,10215,600 ForeColor=Red FontSize=12 FontBold=true Alignment=2 WordWrap=true
+Lbl_Adobe2 Move=1320,3510,4680,330 ForeColor=Red FontSize=12 FontBold=true FontUnderline=true Alignment=1
+Lbl_Adobe3 Move=6120,3510,3960,330 ForeColor=Red FontSize=12 FontBold=true
+Cmd_Close Move=4327,3900,1800,480 BackColor=LightOrange FontSize=13.5 FontBold=true Style=1 Cancel=true
+)design";
 
 }  // namespace
 
 Frm_HelpAreas::Frm_HelpAreas(Station& station) : Form(station.platform().loop(), "Frm_HelpAreas"), station_(station) {}
 
 void Frm_HelpAreas::initializeComponent() {
-  setCaption("Help for Areas of Screen.");
-  move(0, 0, 10575, 4905);
-  setBackColor(kCyan);
-  setBorderStyle(3);
-  setMinButton(false);
-  setMaxButton(false);
-
-  // Client area 10455 x 4455 twips; the areas in the order of the main window.
-  place(Lbl_HellpInstroduction, 120, 60, 10215, 255);
-  Lbl_HellpInstroduction.setFontSize(9.75);
-  Lbl_HellpInstroduction.setFontBold(true);
-  areaLabel(Lbl_DataEntry, 120, 345, 10215, kWhite);
-  areaLabel(Lbl_SearchDataEntryArea, 120, 630, 10215, kWhite);
-  areaLabel(Lbl_HelpMeFindSomething, 2220, 915, 6015, kYellow);
-  areaLabel(Lbl_TotalInventoryList, 120, 1200, 10215, kWhite);
-  areaLabel(Lbl_UsedGlasses, 2220, 1485, 6015, kWhite);
-  place(Label1, 120, 1800, 10215, 450);
-  Label1.setWordWrap(true);
-  Label1.setAlignment(2);
-  Label1.setFontSize(9.75);
-
-  place(Lbl_Adobe0, 120, 2310, 10215, 540);
-  Lbl_Adobe0.setBorderStyle(1);
-  Lbl_Adobe0.setAlignment(2);
-  redText(Lbl_Adobe0, 18);
-  place(Lbl_Adobe, 120, 2880, 10215, 600);
-  Lbl_Adobe.setWordWrap(true);
-  Lbl_Adobe.setAlignment(2);
-  redText(Lbl_Adobe, 12);
-  place(Lbl_Adobe2, 1320, 3510, 4680, 330);
-  Lbl_Adobe2.setAlignment(1);
-  redText(Lbl_Adobe2, 12, true);
-  place(Lbl_Adobe3, 6120, 3510, 3960, 330);
-  redText(Lbl_Adobe3, 12);
-
-  place(Cmd_Close, 4327, 3900, 1800, 480);
-  Cmd_Close.setStyle(1);
-  Cmd_Close.setBackColor(kLightOrange);
-  Cmd_Close.setFontSize(13.5);
-  Cmd_Close.setFontBold(true);
-  Cmd_Close.setCancel(true);
-
+  applyDesign(*this, kDesign);
   Lbl_DataEntry.onClick = [this] { Lbl_DataEntry_Click(); };
   Lbl_HelpMeFindSomething.onClick = [this] { Lbl_HelpMeFindSomething_Click(); };
   Lbl_SearchDataEntryArea.onClick = [this] { Lbl_SearchDataEntryArea_Click(); };
@@ -112,9 +73,16 @@ void Frm_HelpAreas::Lbl_SearchDataEntryArea_Click() { OpenHelpDocument(station_,
 void Frm_HelpAreas::Lbl_TotalInventoryList_Click() { OpenHelpDocument(station_, kHelpAreasTotalInventoryList); }
 void Frm_HelpAreas::Lbl_UsedGlasses_Click() { OpenHelpDocument(station_, kHelpAreasGlassesUsed); }
 
-// A browser that cannot be started is passed over: the address stays on the
-// window for the operator to type elsewhere.
-void Frm_HelpAreas::openDownloadPage() { station_.platform().launcher().openWebAddress(kPdfReaderDownloadAddress); }
+// A page that cannot be opened is told, with what to install; the address
+// stays on the window for the operator to type elsewhere.
+void Frm_HelpAreas::openDownloadPage() {
+  const LaunchResult opened = station_.platform().launcher().openWebAddress(kPdfReaderDownloadAddress);
+  if (!opened.ok)
+    station_.platform().loop().msgBox(notShownMessage(station_.Frm_Sightbin.LanguageNumber,
+                                                      StationText::DownloadPageNotShown, kPdfReaderDownloadAddress,
+                                                      opened, StationText::InstallWebBrowser),
+                                      mb::Exclamation);
+}
 void Frm_HelpAreas::Lbl_Adobe0_Click() { openDownloadPage(); }
 void Frm_HelpAreas::Lbl_Adobe_Click() { openDownloadPage(); }
 void Frm_HelpAreas::Lbl_Adobe2_Click() { openDownloadPage(); }

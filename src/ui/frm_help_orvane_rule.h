@@ -13,6 +13,14 @@ class Station;
 // The heading printed above the rules, the same in every language.
 inline constexpr const char* kPrintedRulesHeading = "ORVANE'S RULES";
 
+// The rules as the window shows them, each beside its number: every rule
+// starts a block of linesPerRule lines, its words wrapped at `width`
+// characters. Empty when the text does not hold six rules that fit their
+// blocks (the text is then shown as it is, without numbers).
+std::string rulesBesideNumbers(const std::string& text, int width, int linesPerRule);
+// The window's blocks: four lines of its 12-point font, wrapped short of the box.
+inline constexpr int kRulesCharsPerLine = 86, kRulesLinesPerRule = 4;
+
 class Frm_HelpOrvaneRule : public Form {
  public:
   explicit Frm_HelpOrvaneRule(Station& station);
@@ -38,7 +46,12 @@ class Frm_HelpOrvaneRule : public Form {
   void initializeComponent() override;
 
  private:
+  // Shows the text set into the box with each rule beside its number.
+  void Txt_HelpOrvaneRules_Change();
+
   Station& station_;
+  std::string rulesText_;  // the text as it was set: what is printed
+  bool layingOut_ = false;
 };
 
 }  // namespace lv

@@ -1,52 +1,48 @@
 #include "ui/frm_menu_espanol.h"
 
+#include "runtime/design.h"
 #include "startup/station.h"
 
 namespace lv {
+
+namespace {
+
+// A narrow strip: 9690 x 555 twips under its menu bar.
+constexpr const char* kDesign = R"design(
+form Caption="Menú Español" Move=0,0,9810,1305 BackColor=Cyan BorderStyle=3 MinButton=false MaxButton=false
+Lbl_SpanishMenu Move=120,90,9450,375 Caption="Opciones de menú en español" BackColor=Yellow ForeColor=Red
+                FontSize=13.5 FontBold=true Alignment=2
+SpanishFile Caption="&La Fila"
+SpanishSaveDeletedRejectedInventory Caption="Guardar inventario eliminado / rechazado"
+SpanishSaveUnMatchedMeasurementsFile Caption="Guardar Archivo de Medidas sin Coincidencias"
+SpanishLoadPreviousAutorefractorAndManualMeasurements Caption="Cargar previo Autorefractor y medidas"
+SpanishRemoveAllReadersFromInventory Caption="Borrar todos los lentes para leer del inventario"
+SpanishReports Caption="&Reportes"
+SpanishDeletedItemsReports Caption="Reporte de Artículos Borrados."
+SpanishRejectedItemReport Caption="Reporte de Artículos Rechazados."
+SpanishVacancyLocationReports Caption="Reporte de Ubicación de Vacantes (Incluye Artículos Borrados). "
+SpanishDisplayMeasurementsWithoutAMatch Caption="Muestra Medidas sin coincidencias."
+SpanishListAllReaders Caption="Enlista todos los lentes para leer."
+SetOptions Caption="&Opciones"
+SpanishTopHelp Caption="&Ayuda"
+SpanishHelp Caption="Ayuda"
+SpanishHelpReportsDropdown Caption="Ayuda con Reportes Desplegables"
+SpanishHelpFileDropdown Caption="Ayuda con el Archivo desplegable"
+SpanishHelpPrescriptionModificationWizard Caption="Ayuda con la Modificación de lectura en el Programa"
+SpanishEnableDisablePracticePlay Caption="Habilitar/Deshabilitar Prueba de Entrenamiento"
+SpanishAbout Caption="Acerca de"
+SpanishUpdateProgram Caption="Actualizar programa"
+SpanishTrainingShowAutorefractorDataCaptureWindow Caption="Entrenamiento: Mostrar la Ventana de Captura de Datos del Autorefractor"
+SpanishExit Caption="&Salir"
+)design";
+
+}  // namespace
 
 Frm_MenúEspañol::Frm_MenúEspañol(Station& station)
     : Form(station.platform().loop(), "Frm_MenúEspañol"), station_(station) {}
 
 void Frm_MenúEspañol::initializeComponent() {
-  setCaption("Menú Español");
-  // A narrow strip: 9690 x 555 twips under its menu bar.
-  move(0, 0, 9810, 1305);
-  setBackColor(kCyan);
-  setBorderStyle(3);
-  setMinButton(false);
-  setMaxButton(false);
-
-  Lbl_SpanishMenu.move(120, 90, 9450, 375);
-  Lbl_SpanishMenu.setCaption("Opciones de menú en español");
-  Lbl_SpanishMenu.setAlignment(2);
-  Lbl_SpanishMenu.setForeColor(kRed);
-  Lbl_SpanishMenu.setBackColor(kYellow);
-  Lbl_SpanishMenu.setFontSize(13.5);
-  Lbl_SpanishMenu.setFontBold(true);
-
-  SpanishFile.setCaption("&La Fila");
-  SpanishSaveDeletedRejectedInventory.setCaption("Guardar inventario eliminado / rechazado");
-  SpanishSaveUnMatchedMeasurementsFile.setCaption("Guardar Archivo de Medidas sin Coincidencias");
-  SpanishLoadPreviousAutorefractorAndManualMeasurements.setCaption("Cargar previo Autorefractor y medidas");
-  SpanishRemoveAllReadersFromInventory.setCaption("Borrar todos los lentes para leer del inventario");
-  SpanishReports.setCaption("&Reportes");
-  SpanishDeletedItemsReports.setCaption("Reporte de Artículos Borrados.");
-  SpanishRejectedItemReport.setCaption("Reporte de Artículos Rechazados.");
-  SpanishVacancyLocationReports.setCaption("Reporte de Ubicación de Vacantes (Incluye Artículos Borrados). ");
-  SpanishDisplayMeasurementsWithoutAMatch.setCaption("Muestra Medidas sin coincidencias.");
-  SpanishListAllReaders.setCaption("Enlista todos los lentes para leer.");
-  SetOptions.setCaption("&Opciones");
-  SpanishTopHelp.setCaption("&Ayuda");
-  SpanishHelp.setCaption("Ayuda");
-  SpanishHelpReportsDropdown.setCaption("Ayuda con Reportes Desplegables");
-  SpanishHelpFileDropdown.setCaption("Ayuda con el Archivo desplegable");
-  SpanishHelpPrescriptionModificationWizard.setCaption("Ayuda con la Modificación de lectura en el Programa");
-  SpanishEnableDisablePracticePlay.setCaption("Habilitar/Deshabilitar Prueba de Entrenamiento");
-  SpanishAbout.setCaption("Acerca de");
-  SpanishUpdateProgram.setCaption("Actualizar programa");
-  SpanishTrainingShowAutorefractorDataCaptureWindow.setCaption(
-      "Entrenamiento: Mostrar la Ventana de Captura de Datos del Autorefractor");
-  SpanishExit.setCaption("&Salir");
+  applyDesign(*this, kDesign);
 
   // Each item is one call of the main window's handler.
   Frm_Sightbin& main = station_.Frm_Sightbin;

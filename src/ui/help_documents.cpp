@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "runtime/text.h"
 #include "startup/station.h"
+#include "ui/launch_messages.h"
 
 namespace lv {
 
@@ -26,9 +27,12 @@ std::string helpDocumentPath(const std::string& programFilesLocation, const std:
 void OpenHelpDocument(Station& station, int StringNumber) {
   Frm_Sightbin& main = station.Frm_Sightbin;
   const std::string entry = station.Frm_Advisor.Translate(main.LanguageNumber, StringNumber);
-  const LaunchResult started =
-      station.platform().launcher().openDocument(helpDocumentPath(main.ProgramFilesLocation, entry));
-  if (!started.ok) station.platform().loop().msgBox(entry + started.reason, mb::OkOnly);
+  const std::string path = helpDocumentPath(main.ProgramFilesLocation, entry);
+  const LaunchResult started = station.platform().launcher().openDocument(path);
+  if (!started.ok)
+    station.platform().loop().msgBox(notShownMessage(main.LanguageNumber, StationText::HelpDocumentNotShown, path,
+                                                     started, StationText::InstallPdfViewer),
+                                     mb::OkOnly);
 }
 
 }  // namespace lv

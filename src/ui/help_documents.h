@@ -40,7 +40,8 @@ std::string helpDocumentPath(const std::string& programFilesLocation, const std:
 
 // Opens the help document of entry StringNumber in the current language in the
 // system's viewer, without waiting. When it cannot be opened, a message box
-// shows the entry's text followed at once by the reason.
+// names the document, says why in words and, where a PDF viewer would help,
+// asks for one, in the current language.
 void OpenHelpDocument(Station& station, int StringNumber);
 
 }  // namespace lv

@@ -336,6 +336,41 @@ const std::vector<OptionsWindowCaption>& optionsWindowCaptions() {
   return rows;
 }
 
+void applyLayoutAdjustment(Control& c, const LayoutAdjustment& a) {
+  if (a.fontSize) c.setFontSize(*a.fontSize);
+  c.move(a.left.value_or(c.left()), a.top.value_or(c.top()), a.width.value_or(c.width()),
+         a.height.value_or(c.height()));
+  if (a.alignment) {
+    if (c.kind() == ControlKind::Label) static_cast<Label&>(c).setAlignment(*a.alignment);
+    if (c.kind() == ControlKind::TextBox) static_cast<TextBox&>(c).setAlignment(*a.alignment);
+  }
+}
+
+void applyEnglishLayout(Form& window) {
+  for (const LayoutAdjustment& a : layoutAdjustments()) {
+    if (a.language != kLanguageEnglish || a.window != window.name()) continue;
+    if (Control* c = window.find(a.control, a.index)) applyLayoutAdjustment(*c, a);
+  }
+}
+
+void applyEnglishDesignTexts(Form& main) {
+  for (const MainWindowText& row : mainWindowTexts()) {
+    const std::string text = designText(row.number);
+    switch (row.target) {
+      case Target::MainTitle: main.setCaption(withProgramVersion(text)); break;
+      case Target::CaptureTitle: break;
+      case Target::ToolTip:
+        if (Control* c = main.find(row.control)) c->setToolTipText(text);
+        break;
+      case Target::Caption:
+      case Target::AutoRefreshCaption:
+        if (Control* c = main.find(row.control)) setControlCaption(*c, text);
+        break;
+    }
+  }
+  applyEnglishLayout(main);
+}
+
 bool setControlCaption(Control& c, const std::string& text) {
   switch (c.kind()) {
     case ControlKind::Label: static_cast<Label&>(c).setCaption(text); return true;

@@ -8,6 +8,8 @@
 namespace lv {
 
 class Control;
+class Form;
+struct LayoutAdjustment;
 
 // One text the main window's language switch sets.
 struct MainWindowText {
@@ -27,6 +29,19 @@ struct MainWindowText {
 // Every text of the main window's language switch, in the order it is applied
 // (the order matters: some entries move or resize controls when looked up).
 const std::vector<MainWindowText>& mainWindowTexts();
+
+// The part of the main window's design that the language switch also sets:
+// every text of mainWindowTexts() in English (the window's own title with the
+// program version; the capture window's title is that window's own) and the
+// English layout adjustments of the main window. Runs while the design is
+// applied.
+void applyEnglishDesignTexts(Form& main);
+
+// The English layout adjustments of one window, as its design positions.
+void applyEnglishLayout(Form& window);
+
+// One row of the layout adjustments applied to control c.
+void applyLayoutAdjustment(Control& c, const LayoutAdjustment& a);
 
 // One caption of the options window in both languages; control is null for the
 // window's own caption.

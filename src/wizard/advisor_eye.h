@@ -1,6 +1,6 @@
 #pragma once
-// One eye of the wizard and the same eye of the main window, as references,
-// so each procedure is written once for both eyes. Internal to src/wizard/.
+// One eye of the wizard and the same eye of the main window, by role, so
+// each procedure is written once for both eyes. Internal to src/wizard/.
 #include <array>
 #include <string>
 
@@ -54,24 +54,7 @@ struct Frm_Advisor::Eye {
   bool& saveDone;
 };
 
-// The main window's boxes of one eye.
-struct MainEye {
-  TextBox& sphere;
-  TextBox& cylinder;
-  TextBox& axis;
-  TextBox& add;
-  TextBox& se;
-  CheckBox& blind;
-  TextBox& cutBackCount;
-  double& multiplier;
-};
-
-inline MainEye mainEye(Frm_Sightbin& m, bool left) {
-  if (left)
-    return {m.Txt_Sphere_Left, m.Txt_Cylinder_Left,    m.Txt_Axis_Left,        m.Txt_LeftAdd,
-            m.Txt_Sphere_Equ_Left, m.Chk_BlindLeft, m.Txt_LeftCutBackCount, m.LeftToleranceMultiplier};
-  return {m.Txt_Sphere_Right, m.Txt_Cylinder_Right,    m.Txt_Axis_Right,        m.Txt_RightAdd,
-          m.Txt_Sphere_Equ_Right, m.Chk_BlindRight, m.Txt_RightCutBackCount, m.RightToleranceMultiplier};
-}
+// The same eye of the main window.
+inline EyeView& mainEye(Frm_Sightbin& m, bool left) { return left ? m.LeftEye : m.RightEye; }
 
 }  // namespace lv

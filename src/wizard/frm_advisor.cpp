@@ -7,6 +7,7 @@
 #include "runtime/flag_scope.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
+#include "ui/languages.h"
 #include "wizard/advisor_eye.h"
 #include "wizard/wizard_rules.h"
 
@@ -33,15 +34,7 @@ std::string Frm_Advisor::Translate(int Number, int StringNumber) {
     Form* form = windowNamed(station_, a.window);
     // Requesting a text never creates a window: only loaded ones change.
     if (!form || !form->isLoaded()) continue;
-    Control* c = form->find(a.control, a.index);
-    if (!c) continue;
-    if (a.fontSize) c->setFontSize(*a.fontSize);
-    c->move(a.left.value_or(c->left()), a.top.value_or(c->top()), a.width.value_or(c->width()),
-            a.height.value_or(c->height()));
-    if (a.alignment) {
-      if (c->kind() == ControlKind::Label) static_cast<Label*>(c)->setAlignment(*a.alignment);
-      if (c->kind() == ControlKind::TextBox) static_cast<TextBox*>(c)->setAlignment(*a.alignment);
-    }
+    if (Control* c = form->find(a.control, a.index)) applyLayoutAdjustment(*c, a);
   }
   return text;
 }
@@ -317,15 +310,103 @@ void Frm_Advisor::RefreshFoundStatus() {
   Txt_Found.setText(foundStatus(main.Txt_Status.text(), Translate(main.LanguageNumber, 26)));
 }
 
+Frm_Advisor::Eye Frm_Advisor::eye(bool left) {
+  if (left)
+    return {.left = true,
+            .frame = Frm_Left,
+            .wellness = Txt_LeftWellness,
+            .tolerance = Lbl_LeftTolerance,
+            .options = {&Opt_Left1, &Opt_Left15, &Opt_Left2, &Opt_Left25, &Opt_Left3, &Opt_Left4},
+            .blind = Chk_BlindLeft,
+            .blindLabel = Lbl_BlindLeft,
+            .restore = Cmd_RestoreLeft,
+            .ampLabel = Lbl_Left_Amp,
+            .amp = Txt_Left_AMP,
+            .addMinus = Img_LeftAddMinus25,
+            .addCylinder = Lbl_LeftAddCyl,
+            .lblSphere = Lbl_Sphere_Left,
+            .sphere = Txt_Sphere_Left,
+            .sphereUp = Cmd_SphereLeftUp,
+            .sphereDown = Cmd_SphereLeftDown,
+            .lblCylinder = Lbl_Cylinder_Left,
+            .cylinder = Txt_Cylinder_Left,
+            .cylinderUp = Cmd_CylinderLeftUp,
+            .cylinderDown = Cmd_CylinderLeftDown,
+            .lblAxis = Lbl_Axis_Left,
+            .axis = Txt_Axis_Left,
+            .lblAdd = Lbl_LeftReadingPower,
+            .add = Txt_LeftAdd,
+            .addUp = Cmd_AddLeftUp,
+            .addDown = Cmd_AddLeftDown,
+            .lblSe = Lbl_Sphere_Equ_Left,
+            .se = Txt_Sphere_Equ_Left,
+            .caseHeading = Lbl_Left_Case_1_2,
+            .tryBifocals = Lbl_Try_BiFocals,
+            .tryAsterisk = Label2,
+            .cases = {&Chk_Case1_Left, &Chk_Case2_Left, &Chk_Case3_Left, &Chk_Case4_Left},
+            .switchSe = Lbl_Switch_SE_Left,
+            .clearCylinder = Lbl_Clr_Cyl_Left,
+            .multiple = Lbl_Multiple_Left,
+            .halfCylinder = Lbl_Half_Cylinder_Left,
+            .skips = {&Case1SkipLeft, &Case2SkipLeft, &Case3SkipLeft, &Case4SkipLeft},
+            .done = WizardLeftDone,
+            .saveSphere = SaveLeftSphere,
+            .saveCylinder = WizardSaveLeftCylinder,
+            .saveAxis = SaveLeftAxis,
+            .saveDone = SaveLeftDone};
+  return {.left = false,
+          .frame = Frm_Right,
+          .wellness = Txt_RightWellness,
+          .tolerance = Lbl_RightTolerance,
+          .options = {&Opt_Right1, &Opt_Right15, &Opt_Right2, &Opt_Right25, &Opt_Right3, &Opt_Right4},
+          .blind = Chk_BlindRight,
+          .blindLabel = Lbl_BlindRight,
+          .restore = Cmd_RestoreRight,
+          .ampLabel = Lbl_Right_Amp,
+          .amp = Txt_Right_AMP,
+          .addMinus = Img_RightAddMinus25,
+          .addCylinder = Lbl_RightAddCyl,
+          .lblSphere = Lbl_Sphere_Right,
+          .sphere = Txt_Sphere_Right,
+          .sphereUp = Cmd_SphereRightUp,
+          .sphereDown = Cmd_SphereRightDown,
+          .lblCylinder = Lbl_Cylinder_Right,
+          .cylinder = Txt_Cylinder_Right,
+          .cylinderUp = Cmd_CylinderRightUp,
+          .cylinderDown = Cmd_CylinderRightDown,
+          .lblAxis = Lbl_Axis_Right,
+          .axis = Txt_Axis_Right,
+          .lblAdd = Lbl_RightReadingPower,
+          .add = Txt_RightAdd,
+          .addUp = Cmd_AddRightUp,
+          .addDown = Cmd_AddRightDown,
+          .lblSe = Lbl_Sphere_Equ_Right,
+          .se = Txt_Sphere_Equ_Right,
+          .caseHeading = Lbl_Right_Case_1_2,
+          .tryBifocals = Label1,
+          .tryAsterisk = Label3,
+          .cases = {&Chk_Case1_Right, &Chk_Case2_Right, &Chk_Case3_Right, &Chk_Case4_Right},
+          .switchSe = Lbl_Switch_SE_Right,
+          .clearCylinder = Lbl_Clr_Cyl_Right,
+          .multiple = Lbl_Multiple_Right,
+          .halfCylinder = Lbl_Half_Cylinder_Right,
+          .skips = {&Case1SkipRight, &Case2SkipRight, &Case3SkipRight, &Case4SkipRight},
+          .done = WizardRightDone,
+          .saveSphere = SaveRightSphere,
+          .saveCylinder = WizardSaveRightCylinder,
+          .saveAxis = SaveRightAxis,
+          .saveDone = SaveRightDone};
+}
+
 void Frm_Advisor::copyMainEye(bool left) {
   Eye e = eye(left);
-  MainEye m = mainEye(station_.Frm_Sightbin, left);
+  const EyeView& m = mainEye(station_.Frm_Sightbin, left);
   // Each write that changes a box runs its change handler.
   e.sphere.setText(m.sphere.text());
   e.cylinder.setText(m.cylinder.text());
   e.axis.setText(m.axis.text());
   e.add.setText(m.add.text());
-  e.se.setText(m.se.text());
+  e.se.setText(m.sphereEqu.text());
   RefreshFoundStatus();
 }
 

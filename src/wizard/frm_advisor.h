@@ -281,8 +281,6 @@ class Frm_Advisor : public Form {
   Eye eye(bool left);
 
   // Design values (frm_advisor_design.cpp) and the wiring of the handlers.
-  void design();
-  void designEye(bool left);
   void showHelpPanel(bool show);
   void wire();
   // Selects the multiplier option of each eye that matches the main

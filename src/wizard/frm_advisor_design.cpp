@@ -11,8 +11,10 @@
 // order gives (120 and 5510, or 5010 and 120) the left-eye frame can be 5340
 // wide and the right-eye frame 4840. Each frame holds the same controls at
 // the same places, all within 4840.
+#include "runtime/design.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
+#include "ui/languages.h"
 #include "wizard/advisor_eye.h"
 #include "wizard/wizard_rules.h"
 
@@ -22,76 +24,196 @@ namespace {
 
 using namespace wizard;
 
-std::string en(int n) { return stringTableText(kLanguageEnglish, n); }
-
-void place(Control& c, int left, int top, int width, int height) { c.move(left, top, width, height); }
-void place(Control& c, Control& frame, int left, int top, int width, int height) {
-  c.setContainer(frame);
-  c.move(left, top, width, height);
-}
-
-void label(Label& l, const std::string& caption, int align = 0) {
-  l.setCaption(caption);
-  l.setAlignment(align);
-  l.setTransparent(true);
-}
-
-// A box that shows a value and cannot be typed into.
-void readOnly(TextBox& t) {
-  t.setLocked(true);
-  t.setTabStop(false);
-}
-
-constexpr const char* kUp = "\u25B2";
-constexpr const char* kDown = "\u25BC";
-constexpr Color kRedText = 0x000000FF;
-constexpr Color kBlueText = 0x00FF0000;
-constexpr Color kHelpYellow = 0x0000FFFF;
-constexpr int kLeftFrameWidth = 5340;
-constexpr int kRightFrameWidth = 4840;
-constexpr int kFrameHeight = 5100;
-constexpr int kBox = 285;  // one-line text box
-
-void stepperButton(CommandButton& b, Control& frame, bool up, int left, int top, const std::string& tip) {
-  place(b, frame, left, top, 210, 195);
-  b.setCaption(up ? kUp : kDown);
-  b.setFontSize(6);
-  b.setTabStop(false);
-  b.setToolTipText(tip);
-}
+// The frames' left edges follow the eye order (framePlaces), the multiplier
+// options' captions are the multiplier table's, and the positions the English
+// layout adjustments set are theirs: all three are applied with the design,
+// not repeated in it. The help panel lies beyond the narrow window's edge.
+constexpr const char* kDesign = R"design(
+form Caption=#42 Move=0,0,11750,10500 BackColor=Cyan BorderStyle=3 MinButton=false MaxButton=false
+Lbl_Guide Move=60,120,11295,315 Caption=#2 FontBold=true Transparent=true
+Txt_GuideMe Move=60,480,11295,1275 TabStop=false BackColor=LightYellow ForeColor=Red FontSize=9.75 Locked=true
+            MultiLine=true
+Lbl_EyeConditions Move=60,1860,1980,255 Caption=#11 FontBold=true Alignment=1 Transparent=true
+Txt_Worst Move=2100,1800,1260,375 Text="Worst" TabStop=false BackColor=DeepRed ForeColor=White FontBold=true
+          Locked=true Alignment=2
+Txt_Minus6 Move=3420,1800,1260,375 Text="-6" TabStop=false BackColor=Red FontBold=true Locked=true Alignment=2
+Txt_Minus4 Move=4740,1800,1260,375 Text="-4" TabStop=false BackColor=LightRed FontBold=true Locked=true Alignment=2
+Txt_Minus2 Move=6060,1800,1260,375 Text="-2" TabStop=false BackColor=Orange FontBold=true Locked=true Alignment=2
+Txt_Best Move=7380,1800,1800,375 Text="Best or Same" TabStop=false BackColor=Green FontBold=true Locked=true
+         Alignment=2
+Lbl_Age Move=60,2400,1560,255 Caption=#14 Alignment=1 Transparent=true
+Txt_Age Move=1680,2340,600,315 TabStop=false Locked=true Alignment=2
+Lbl_Status Move=2340,2400,780,255 Caption=#15 Alignment=1 Transparent=true
+Txt_Found Move=3180,2340,2040,315 TabStop=false FontBold=true Locked=true
+Lbl_Search_Auto Move=5400,2310,2940,435 Caption=#16 ForeColor=Blue WordWrap=true Transparent=true
+Lbl_PracticePlay Move=8400,2340,1300,315 Caption=#17 ToolTipText="With this bar visible practive play is in effect."
+                 Visible=false BackColor=Yellow Alignment=2
+Img_Backwards Move=9760,2340,450,300 ToolTipText="Click to decrement the person number by 1." Visible=false
+              Picture="arrow-left" Stretch=true
+Txt_Play_Person_Nr Move=10260,2340,780,315
+                   ToolTipText="This is the patient number from Practice Play on the main window.  Change it with the left/right arrows."
+                   Visible=false TabStop=false Locked=true Alignment=2
+Img_Forward Move=11070,2340,450,300 ToolTipText="Click to increment the person number by 1." Visible=false
+            Picture="arrow-right" Stretch=true
+Lbl_Asterisk Move=120,2820,600,420 Caption="***" ForeColor=Red FontSize=18 FontBold=true Alignment=2 Transparent=true
+Chk_BiFocal_Remove Move=780,2880,8400,315 Caption=#18
+                   ToolTipText="Check here to remove BiFocal/Trifocal/Progressive Add from search.  Give Readers instead."
+                   BackColor=Cyan
+Frm_Left Top=3360 Width=5340 Height=5100 Caption=#19 BackColor=Cyan FontBold=true
+Frm_Right Top=3360 Width=4840 Height=5100 Caption=#20 BackColor=Cyan FontBold=true
+Txt_LeftWellness in=Frm_Left Move=60,240,300,3735 TabStop=false BackColor=Cyan Locked=true
+Lbl_LeftTolerance in=Frm_Left Move=420,240,4320,225 Caption=#21
+                  ToolTipText="This multiplies the current left eye deviation (to make the list) by 1, 1.5 & 2"
+                  Alignment=2
+Opt_Left1 in=Frm_Left Move=420,480,700,255 ToolTipText="Multiply left eye deviation (to make the list) by 1."
+Opt_Left15 in=Frm_Left Move=1140,480,700,255 ToolTipText="Multiply left eye deviation (to make the list) by 1.5"
+Opt_Left2 in=Frm_Left Move=1860,480,700,255 ToolTipText="Multiply left eye deviation (to make the list) by 2."
+Opt_Left25 in=Frm_Left Move=2580,480,700,255
+Opt_Left3 in=Frm_Left Move=3300,480,700,255 ToolTipText="Multiply left eye deviation (to make the list) by 3."
+Opt_Left4 in=Frm_Left Move=4020,480,700,255 ToolTipText="Multiply left eye deviation (to make the list) by 4."
+Chk_BlindLeft in=Frm_Left Move=420,840,255,255
+              ToolTipText="Click this to indicate that the patients left eye is blind.   Number of matches will be very high matching only one eye."
+              BackColor=Cyan
+Lbl_BlindLeft in=Frm_Left Move=690,870,600,225 Caption=#24 Transparent=true
+Cmd_RestoreLeft in=Frm_Left Move=1380,810,3360,315 Caption=#23
+                ToolTipText="Click to restore last left autorefractor reading."
+Lbl_Left_Amp in=Frm_Left Move=420,1230,600,225 Caption=#25 Visible=false Transparent=true
+Txt_Left_AMP in=Frm_Left Move=1020,1200,600,285 Visible=false TabStop=false Locked=true Alignment=2
+Img_LeftAddMinus25 in=Frm_Left Move=1800,1200,285,285 Visible=false Picture="arrow-down" Stretch=true
+Lbl_LeftAddCyl in=Frm_Left Move=2160,1230,2580,225 Caption="Add -.25 to the cylinder" Visible=false ForeColor=Red
+               Transparent=true
+Lbl_Sphere_Left in=Frm_Left Move=420,1560,720,225 Caption=#27 Alignment=2 Transparent=true
+Txt_Sphere_Left in=Frm_Left Move=420,1800,720,285
+                ToolTipText="Left eye Spherical reading entered or calculated.  DOUBLE CLICK to clear." Alignment=2
+Cmd_SphereLeftUp in=Frm_Left Move=1155,1740,210,195 Caption="▲" ToolTipText="Click to add .25 to Sphere."
+                 TabStop=false FontSize=6
+Cmd_SphereLeftDown in=Frm_Left Move=1155,1935,210,195 Caption="▼"
+                   ToolTipText="Click to add -.25 or subtract .25 from Sphere." TabStop=false FontSize=6
+Lbl_Cylinder_Left in=Frm_Left Move=1440,1560,720,225 Caption=#28 Alignment=2 Transparent=true
+Txt_Cylinder_Left in=Frm_Left Move=1440,1800,720,285
+                  ToolTipText="Left eye cylinder reading entered or calculated.  DOUBLE CLICK to clear Cyl and Axis."
+                  Alignment=2
+Cmd_CylinderLeftUp in=Frm_Left Move=2175,1740,210,195 Caption="▲" ToolTipText="Click to add .25 to Cylinder."
+                   TabStop=false FontSize=6
+Cmd_CylinderLeftDown in=Frm_Left Move=2175,1935,210,195 Caption="▼"
+                     ToolTipText="Click to add -.25 or subtract .25 from Cylinder." TabStop=false FontSize=6
+Lbl_Axis_Left in=Frm_Left Move=2460,1560,600,225 Caption=#29 Alignment=2 Transparent=true
+Txt_Axis_Left in=Frm_Left Move=2460,1800,600,285 ToolTipText="Left eye axis reading entered or calculated."
+              Alignment=2
+Lbl_LeftReadingPower in=Frm_Left Top=1560 Width=740 Height=225 Caption=#30 Transparent=true
+Txt_LeftAdd in=Frm_Left Move=3355,1800,600,285 ToolTipText="The ADDitional power of the left lens" Alignment=2
+Cmd_AddLeftUp in=Frm_Left Move=3970,1740,210,195 Caption="▲" TabStop=false FontSize=6
+Cmd_AddLeftDown in=Frm_Left Move=3970,1935,210,195 Caption="▼" TabStop=false FontSize=6
+Lbl_Sphere_Equ_Left in=Frm_Left Move=4300,1560,460,225 Caption="S.E." Alignment=2 Transparent=true
+Txt_Sphere_Equ_Left in=Frm_Left Move=4240,1800,520,285 ToolTipText="Left eye calculated spherical equivalence."
+                    TabStop=false Locked=true Alignment=2
+Lbl_Left_Case_1_2 in=Frm_Left Move=420,2280,4320,225 Caption=#31 FontBold=true Transparent=true
+Lbl_Try_BiFocals in=Frm_Left Top=2520 Width=3300 Height=225 Caption=#32 Transparent=true
+Label2 in=Frm_Left Top=2490 Width=450 Height=285 Caption="***" ForeColor=Red FontBold=true Transparent=true
+Chk_Case1_Left in=Frm_Left Move=420,2790,4320,255 Caption=#33
+               ToolTipText="Select this case and a search will be made based upon spherical equivalence and not Sphere, Cylinder & axis."
+               BackColor=Cyan
+Lbl_Switch_SE_Left in=Frm_Left Move=720,3030,4020,225 Caption=#34 Transparent=true
+Chk_Case2_Left in=Frm_Left Move=420,3300,4320,255 Caption=#35
+               ToolTipText="Select this case & cylinder is cleared.  Case 1 no longer applicable." BackColor=Cyan
+Lbl_Clr_Cyl_Left in=Frm_Left Move=720,3540,4020,225 Caption=#41 Transparent=true
+Chk_Case3_Left in=Frm_Left Move=420,2790,4320,450 Caption=#142 BackColor=Cyan
+Chk_Case4_Left in=Frm_Left Left=420 Top=2790 Height=450 Caption=#53
+               ToolTipText="Select this case & cylinder is cut up to 1/2 for the maximum number of matches."
+               BackColor=Cyan
+Lbl_Multiple_Left in=Frm_Left Move=420,3300,4320,225 Caption=#51 Transparent=true
+Lbl_Half_Cylinder_Left in=Frm_Left Move=420,3540,4320,435 Caption=#52 WordWrap=true Transparent=true
+Txt_RightWellness in=Frm_Right Move=60,240,300,3735 TabStop=false BackColor=Cyan Locked=true
+Lbl_RightTolerance in=Frm_Right Move=420,240,4320,225 Caption=#21
+                   ToolTipText="This multiplies the current right eye deviation (to make the list) by 1, 1.5 & 2"
+                   Alignment=2
+Opt_Right1 in=Frm_Right Move=420,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 1."
+Opt_Right15 in=Frm_Right Move=1140,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 1.5"
+Opt_Right2 in=Frm_Right Move=1860,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 2."
+Opt_Right25 in=Frm_Right Move=2580,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 2.5."
+Opt_Right3 in=Frm_Right Move=3300,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 3."
+Opt_Right4 in=Frm_Right Move=4020,480,700,255 ToolTipText="Multiply right eye deviation (to make the list) by 4."
+Chk_BlindRight in=Frm_Right Move=420,840,255,255
+               ToolTipText="Click this to indicate that the patients right eye is blind.   Number of matches will be very high matching only one eye."
+               BackColor=Cyan
+Lbl_BlindRight in=Frm_Right Move=690,870,600,225 Caption=#24 Transparent=true
+Cmd_RestoreRight in=Frm_Right Move=1380,810,3360,315 Caption=#23
+Lbl_Right_Amp in=Frm_Right Move=420,1230,600,225 Caption=#25 Visible=false Transparent=true
+Txt_Right_AMP in=Frm_Right Move=1020,1200,600,285 Visible=false TabStop=false Locked=true Alignment=2
+Img_RightAddMinus25 in=Frm_Right Move=1800,1200,285,285 Visible=false Picture="arrow-down" Stretch=true
+Lbl_RightAddCyl in=Frm_Right Move=2160,1230,2580,225 Caption="Add -.25 to the cylinder" Visible=false ForeColor=Red
+                Transparent=true
+Lbl_Sphere_Right in=Frm_Right Move=420,1560,720,225 Caption=#27 Alignment=2 Transparent=true
+Txt_Sphere_Right in=Frm_Right Move=420,1800,720,285
+                 ToolTipText="Right eye Spherical reading entered or calculated.  DOUBLE CLICK to clear." Alignment=2
+Cmd_SphereRightUp in=Frm_Right Move=1155,1740,210,195 Caption="▲" ToolTipText="Click to add .25 to Sphere."
+                  TabStop=false FontSize=6
+Cmd_SphereRightDown in=Frm_Right Move=1155,1935,210,195 Caption="▼"
+                    ToolTipText="Click to add -.25 or subtract .25 from Sphere." TabStop=false FontSize=6
+Lbl_Cylinder_Right in=Frm_Right Move=1440,1560,720,225 Caption=#28 Alignment=2 Transparent=true
+Txt_Cylinder_Right in=Frm_Right Move=1440,1800,720,285 Alignment=2
+Cmd_CylinderRightUp in=Frm_Right Move=2175,1740,210,195 Caption="▲" ToolTipText="Click to add .25 to Cylinder."
+                    TabStop=false FontSize=6
+Cmd_CylinderRightDown in=Frm_Right Move=2175,1935,210,195 Caption="▼"
+                      ToolTipText="Click to add -.25 or subtract .25 from Cylinder." TabStop=false FontSize=6
+Lbl_Axis_Right in=Frm_Right Move=2460,1560,600,225 Caption=#29 Alignment=2 Transparent=true
+Txt_Axis_Right in=Frm_Right Move=2460,1800,600,285 Alignment=2
+Lbl_RightReadingPower in=Frm_Right Top=1560 Width=740 Height=225 Caption=#30 Transparent=true
+Txt_RightAdd in=Frm_Right Move=3355,1800,600,285 Alignment=2
+Cmd_AddRightUp in=Frm_Right Move=3970,1740,210,195 Caption="▲" TabStop=false FontSize=6
+Cmd_AddRightDown in=Frm_Right Move=3970,1935,210,195 Caption="▼" TabStop=false FontSize=6
+Lbl_Sphere_Equ_Right in=Frm_Right Move=4300,1560,460,225 Caption="S.E." Alignment=2 Transparent=true
+Txt_Sphere_Equ_Right in=Frm_Right Move=4240,1800,520,285 TabStop=false Locked=true Alignment=2
+Lbl_Right_Case_1_2 in=Frm_Right Move=420,2280,4320,225 Caption=#31 FontBold=true Transparent=true
+Label1 in=Frm_Right Top=2520 Width=3300 Height=225 Caption=#32 Transparent=true
+Label3 in=Frm_Right Top=2490 Width=450 Height=285 Caption="***" ForeColor=Red FontBold=true Transparent=true
+Chk_Case1_Right in=Frm_Right Move=420,2790,4320,255 Caption=#33
+                ToolTipText="Select this case and a search will be made based upon spherical equivalence and not Sphere, Cylinder & axis."
+                BackColor=Cyan
+Lbl_Switch_SE_Right in=Frm_Right Move=720,3030,4020,225 Caption=#34 Transparent=true
+Chk_Case2_Right in=Frm_Right Move=420,3300,4320,255 Caption=#35
+                ToolTipText="Select this case & cylinder is cleared.  Case 1 no longer applicable." BackColor=Cyan
+Lbl_Clr_Cyl_Right in=Frm_Right Move=720,3540,4020,225 Caption=#41 Transparent=true
+Chk_Case3_Right in=Frm_Right Move=420,2790,4320,450 Caption=#142 BackColor=Cyan
+Chk_Case4_Right in=Frm_Right Left=420 Top=2790 Height=450 Caption=#53
+                ToolTipText="Select this case & cylinder is cut up to 1/2 for the maximum number of matches."
+                BackColor=Cyan
+Lbl_Multiple_Right in=Frm_Right Move=420,3300,4320,225 Caption=#51 Transparent=true
+Lbl_Half_Cylinder_Right in=Frm_Right Move=420,3540,4320,435 Caption=#52 WordWrap=true Transparent=true
+Chk_OrvaneOverCylinder50 Move=120,8520,6600,285 Caption=#36 BackColor=Cyan FontBold=true
+Chk_Case5_Still_no_match Move=120,8820,5160,285 Caption=#37
+                         ToolTipText="Select this case and the allowed margin for glasses to appear on the list is doubled."
+                         BackColor=Cyan FontBold=true
+Lbl_Change_Default_times_2 Move=5400,8850,4200,255 Caption=#38 Transparent=true
+Chk_Case6_Desperate Move=120,9120,5160,285 Caption=#39
+                    ToolTipText="Click this case if all else fails to give you a list of glasses that you can try."
+                    BackColor=Cyan FontBold=true
+Lbl_Change_MAX Move=5400,9150,4200,255 Caption=#40 Transparent=true
+Cmd_Print Move=120,9540,1800,375 Caption=#43 ToolTipText=#466 BackColor=LightOrange FontBold=true Style=1
+Cmd_Search Move=2040,9540,1800,375 Caption=#44 ToolTipText=#467 BackColor=LightOrange FontBold=true Style=1
+Cmd_Help Move=3960,9540,1800,375 Caption=#45 ToolTipText=#468 BackColor=LightOrange FontBold=true Style=1
+Cmd_Exit Move=5880,9540,1800,375 Caption=#47 ToolTipText=#469 BackColor=LightOrange FontBold=true Style=1 Cancel=true
+Lbl_Wizard_Help Move=11520,120,6120,315 Caption=#48 Visible=false BackColor=Yellow FontBold=true Alignment=2
+Txt_Help Move=11520,480,6120,7920 Text=#1 Visible=false TabStop=false BackColor=LightCyan ForeColor=Blue FontSize=9.75
+         Locked=true MultiLine=true
+Image1 Move=11520,8520,2940,1395 Visible=false
+Image2 Move=14700,8520,2940,1395 Visible=false
+)design";
 
 }  // namespace
 
 Frm_Advisor::Frm_Advisor(Station& station) : Form(station.platform().loop(), "Frm_Advisor"), station_(station) {}
 
-Frm_Advisor::Eye Frm_Advisor::eye(bool left) {
-  if (left)
-    return {true, Frm_Left, Txt_LeftWellness, Lbl_LeftTolerance,
-            {&Opt_Left1, &Opt_Left15, &Opt_Left2, &Opt_Left25, &Opt_Left3, &Opt_Left4}, Chk_BlindLeft,
-            Lbl_BlindLeft, Cmd_RestoreLeft, Lbl_Left_Amp, Txt_Left_AMP, Img_LeftAddMinus25, Lbl_LeftAddCyl,
-            Lbl_Sphere_Left, Txt_Sphere_Left, Cmd_SphereLeftUp, Cmd_SphereLeftDown, Lbl_Cylinder_Left,
-            Txt_Cylinder_Left, Cmd_CylinderLeftUp, Cmd_CylinderLeftDown, Lbl_Axis_Left, Txt_Axis_Left,
-            Lbl_LeftReadingPower, Txt_LeftAdd, Cmd_AddLeftUp, Cmd_AddLeftDown, Lbl_Sphere_Equ_Left,
-            Txt_Sphere_Equ_Left, Lbl_Left_Case_1_2, Lbl_Try_BiFocals, Label2,
-            {&Chk_Case1_Left, &Chk_Case2_Left, &Chk_Case3_Left, &Chk_Case4_Left}, Lbl_Switch_SE_Left,
-            Lbl_Clr_Cyl_Left, Lbl_Multiple_Left, Lbl_Half_Cylinder_Left,
-            {&Case1SkipLeft, &Case2SkipLeft, &Case3SkipLeft, &Case4SkipLeft}, WizardLeftDone, SaveLeftSphere,
-            WizardSaveLeftCylinder, SaveLeftAxis, SaveLeftDone};
-  return {false, Frm_Right, Txt_RightWellness, Lbl_RightTolerance,
-          {&Opt_Right1, &Opt_Right15, &Opt_Right2, &Opt_Right25, &Opt_Right3, &Opt_Right4}, Chk_BlindRight,
-          Lbl_BlindRight, Cmd_RestoreRight, Lbl_Right_Amp, Txt_Right_AMP, Img_RightAddMinus25, Lbl_RightAddCyl,
-          Lbl_Sphere_Right, Txt_Sphere_Right, Cmd_SphereRightUp, Cmd_SphereRightDown, Lbl_Cylinder_Right,
-          Txt_Cylinder_Right, Cmd_CylinderRightUp, Cmd_CylinderRightDown, Lbl_Axis_Right, Txt_Axis_Right,
-          Lbl_RightReadingPower, Txt_RightAdd, Cmd_AddRightUp, Cmd_AddRightDown, Lbl_Sphere_Equ_Right,
-          Txt_Sphere_Equ_Right, Lbl_Right_Case_1_2, Label1, Label3,
-          {&Chk_Case1_Right, &Chk_Case2_Right, &Chk_Case3_Right, &Chk_Case4_Right}, Lbl_Switch_SE_Right,
-          Lbl_Clr_Cyl_Right, Lbl_Multiple_Right, Lbl_Half_Cylinder_Right,
-          {&Case1SkipRight, &Case2SkipRight, &Case3SkipRight, &Case4SkipRight}, WizardRightDone, SaveRightSphere,
-          WizardSaveRightCylinder, SaveRightAxis, SaveRightDone};
-}
-
 void Frm_Advisor::initializeComponent() {
-  design();
+  applyEnglishLayout(*this);
+  applyDesign(*this, kDesign, designText);
+  const FramePlaces places = framePlaces(true);
+  Frm_Left.setLeft(places.left);
+  Frm_Right.setLeft(places.right);
+  for (bool left : {true, false}) {
+    Eye e = eye(left);
+    for (int i = 0; i < 6; ++i) e.options[i]->setCaption(multipliers()[i].caption);
+  }
   wire();
   // Created again after its close box: the windows it mirrors keep their
   // state, so the design must show that state, not contradict it.
@@ -119,296 +241,11 @@ void Frm_Advisor::showMultipliersInForce() {
   }
 }
 
-void Frm_Advisor::design() {
-  setCaption(en(42));
-  move(0, 0, 11750, 10500);
-  setBackColor(kWindowCyan);
-  setBorderStyle(3);
-  setMaxButton(false);
-  setMinButton(false);
-
-  // ---------------------------------------------------------------- guidance
-  place(Lbl_Guide, 60, 120, 11295, 315);
-  label(Lbl_Guide, en(2));
-  Lbl_Guide.setFontBold(true);
-  place(Txt_GuideMe, 60, 480, 11295, 1275);
-  Txt_GuideMe.setMultiLine(true);
-  readOnly(Txt_GuideMe);
-  Txt_GuideMe.setBackColor(kGuideYellow);
-  Txt_GuideMe.setForeColor(kRedText);
-  Txt_GuideMe.setFontSize(9.75);
-
-  // ---------------------------------------------------------------- eye condition
-  place(Lbl_EyeConditions, 60, 1860, 1980, 255);
-  label(Lbl_EyeConditions, en(11), 1);
-  Lbl_EyeConditions.setFontBold(true);
-  struct Legend {
-    TextBox& box;
-    const char* text;
-    Color colour;
-    int left, width;
-  };
-  Legend legend[] = {{Txt_Worst, "Worst", kBarDarkRed, 2100, 1260},
-                     {Txt_Minus6, "-6", kBarRed, 3420, 1260},
-                     {Txt_Minus4, "-4", kBarLightRed, 4740, 1260},
-                     {Txt_Minus2, "-2", kBarOrange, 6060, 1260},
-                     {Txt_Best, "Best or Same", kBarGreen, 7380, 1800}};
-  for (Legend& l : legend) {
-    place(l.box, l.left, 1800, l.width, 375);
-    l.box.setText(l.text);
-    l.box.setAlignment(2);
-    readOnly(l.box);
-    l.box.setBackColor(l.colour);
-    l.box.setFontBold(true);
-  }
-  Txt_Worst.setForeColor(kWhite);
-
-  // ---------------------------------------------------------------- status and practice row
-  place(Lbl_Age, 60, 2400, 1560, 255);
-  label(Lbl_Age, en(14), 1);
-  place(Txt_Age, 1680, 2340, 600, 315);
-  readOnly(Txt_Age);
-  Txt_Age.setAlignment(2);
-  place(Lbl_Status, 2340, 2400, 780, 255);
-  label(Lbl_Status, en(15), 1);
-  place(Txt_Found, 3180, 2340, 2040, 315);
-  readOnly(Txt_Found);
-  Txt_Found.setFontBold(true);
-  place(Lbl_Search_Auto, 5400, 2310, 2940, 435);
-  label(Lbl_Search_Auto, en(16));
-  Lbl_Search_Auto.setWordWrap(true);
-  Lbl_Search_Auto.setForeColor(kBlueText);
-
-  place(Lbl_PracticePlay, 8400, 2340, 1300, 315);
-  label(Lbl_PracticePlay, en(17), 2);
-  Lbl_PracticePlay.setTransparent(false);
-  Lbl_PracticePlay.setBackColor(kHelpYellow);
-  Lbl_PracticePlay.setToolTipText("With this bar visible practive play is in effect.");
-  place(Img_Backwards, 9760, 2340, 450, 300);
-  Img_Backwards.setPicture("arrow-left");
-  Img_Backwards.setStretch(true);
-  Img_Backwards.setToolTipText("Click to decrement the person number by 1.");
-  place(Txt_Play_Person_Nr, 10260, 2340, 780, 315);
-  readOnly(Txt_Play_Person_Nr);
-  Txt_Play_Person_Nr.setAlignment(2);
-  Txt_Play_Person_Nr.setToolTipText(
-      "This is the patient number from Practice Play on the main window.  Change it with the left/right arrows.");
-  place(Img_Forward, 11070, 2340, 450, 300);
-  Img_Forward.setPicture("arrow-right");
-  Img_Forward.setStretch(true);
-  Img_Forward.setToolTipText("Click to increment the person number by 1.");
-  for (Control* c : std::initializer_list<Control*>{&Lbl_PracticePlay, &Img_Backwards, &Txt_Play_Person_Nr,
-                                                    &Img_Forward})
-    c->setVisible(false);
-
-  // ---------------------------------------------------------------- bifocal removal
-  place(Lbl_Asterisk, 120, 2820, 600, 420);
-  label(Lbl_Asterisk, "***", 2);
-  Lbl_Asterisk.setForeColor(kRedText);
-  Lbl_Asterisk.setFontSize(18);
-  Lbl_Asterisk.setFontBold(true);
-  place(Chk_BiFocal_Remove, 780, 2880, 8400, 315);
-  Chk_BiFocal_Remove.setCaption(en(18));
-  Chk_BiFocal_Remove.setBackColor(kWindowCyan);
-  Chk_BiFocal_Remove.setToolTipText(
-      "Check here to remove BiFocal/Trifocal/Progressive Add from search.  Give Readers instead.");
-
-  // ---------------------------------------------------------------- eye frames
-  const FramePlaces places = framePlaces(true);
-  place(Frm_Left, places.left, 3360, kLeftFrameWidth, kFrameHeight);
-  place(Frm_Right, places.right, 3360, kRightFrameWidth, kFrameHeight);
-  designEye(true);
-  designEye(false);
-
-  // ---------------------------------------------------------------- both eyes
-  place(Chk_OrvaneOverCylinder50, 120, 8520, 6600, 285);
-  Chk_OrvaneOverCylinder50.setCaption(en(36));
-  place(Chk_Case5_Still_no_match, 120, 8820, 5160, 285);
-  Chk_Case5_Still_no_match.setCaption(en(37));
-  Chk_Case5_Still_no_match.setToolTipText(
-      "Select this case and the allowed margin for glasses to appear on the list is doubled.");
-  place(Lbl_Change_Default_times_2, 5400, 8850, 4200, 255);
-  label(Lbl_Change_Default_times_2, en(38));
-  place(Chk_Case6_Desperate, 120, 9120, 5160, 285);
-  Chk_Case6_Desperate.setCaption(en(39));
-  Chk_Case6_Desperate.setToolTipText("Click this case if all else fails to give you a list of glasses that you can try.");
-  place(Lbl_Change_MAX, 5400, 9150, 4200, 255);
-  label(Lbl_Change_MAX, en(40));
-  for (CheckBox* c : {&Chk_OrvaneOverCylinder50, &Chk_Case5_Still_no_match, &Chk_Case6_Desperate}) {
-    c->setBackColor(kWindowCyan);
-    c->setFontBold(true);
-  }
-
-  struct Button {
-    CommandButton& b;
-    int caption, tip, left;
-  };
-  Button buttons[] = {{Cmd_Print, 43, 466, 120}, {Cmd_Search, 44, 467, 2040}, {Cmd_Help, 45, 468, 3960},
-                      {Cmd_Exit, 47, 469, 5880}};
-  for (Button& b : buttons) {
-    place(b.b, b.left, 9540, 1800, 375);
-    b.b.setCaption(en(b.caption));
-    b.b.setToolTipText(en(b.tip));
-    b.b.setStyle(1);
-    b.b.setBackColor(kButtonOrange);
-    b.b.setFontBold(true);
-  }
-
-  // ---------------------------------------------------------------- help panel
-  place(Lbl_Wizard_Help, 11520, 120, 6120, 315);
-  label(Lbl_Wizard_Help, en(48), 2);
-  Lbl_Wizard_Help.setTransparent(false);
-  Lbl_Wizard_Help.setBackColor(kHelpYellow);
-  Lbl_Wizard_Help.setFontBold(true);
-  place(Txt_Help, 11520, 480, 6120, 7920);
-  Txt_Help.setMultiLine(true);
-  readOnly(Txt_Help);
-  Txt_Help.setText(en(1));
-  Txt_Help.setBackColor(kHelpCyan);
-  Txt_Help.setForeColor(kBlueText);
-  Txt_Help.setFontSize(9.75);
-  place(Image1, 11520, 8520, 2940, 1395);
-  place(Image2, 14700, 8520, 2940, 1395);
-  showHelpPanel(false);
-}
-
 // The panel lies beyond the narrow window's edge; it is hidden while the
 // window is narrow, so no sliver of it shows at that edge.
 void Frm_Advisor::showHelpPanel(bool show) {
   for (Control* c : std::initializer_list<Control*>{&Lbl_Wizard_Help, &Txt_Help, &Image1, &Image2})
     c->setVisible(show);
-}
-
-void Frm_Advisor::designEye(bool left) {
-  Eye e = eye(left);
-  Frame& f = e.frame;
-  const std::string side = left ? "left" : "right";
-  const std::string Side = left ? "Left" : "Right";
-  f.setCaption(en(left ? 19 : 20));
-  f.setBackColor(kWindowCyan);
-  f.setFontBold(true);
-
-  // The condition bar along the frame's left edge.
-  place(e.wellness, f, 60, 240, 300, 3735);
-  readOnly(e.wellness);
-  e.wellness.setBackColor(kWindowCyan);
-
-  // Tolerance multiplier.
-  place(e.tolerance, f, 420, 240, 4320, 225);
-  label(e.tolerance, en(21), 2);
-  e.tolerance.setTransparent(false);
-  e.tolerance.setToolTipText("This multiplies the current " + side +
-                             " eye deviation (to make the list) by 1, 1.5 & 2");
-  const char* tips[] = {" by 1.", " by 1.5", " by 2.", " by 2.5.", " by 3.", " by 4."};
-  for (int i = 0; i < 6; ++i) {
-    OptionButton& o = *e.options[i];
-    place(o, f, 420 + i * 720, 480, 700, 255);
-    o.setCaption(multipliers()[i].caption);
-    // The left eye's *2.5 has no tooltip of its own.
-    if (!(left && i == 3)) o.setToolTipText("Multiply " + side + " eye deviation (to make the list)" + tips[i]);
-  }
-
-  // Blind and restore.
-  place(e.blind, f, 420, 840, 255, 255);
-  e.blind.setBackColor(kWindowCyan);
-  e.blind.setToolTipText("Click this to indicate that the patients " + side +
-                         " eye is blind.   Number of matches will be very high matching only one eye.");
-  place(e.blindLabel, f, 690, 870, 600, 225);
-  label(e.blindLabel, en(24));
-  place(e.restore, f, 1380, 810, 3360, 315);
-  e.restore.setCaption(en(23));
-  // Only the left eye's restore button has a tooltip of its own.
-  if (left) e.restore.setToolTipText("Click to restore last left autorefractor reading.");
-
-  // Correction level (shown with the options' level display) and the hint
-  // to add a small cylinder.
-  place(e.ampLabel, f, 420, 1230, 600, 225);
-  label(e.ampLabel, en(25));
-  place(e.amp, f, 1020, 1200, 600, kBox);
-  readOnly(e.amp);
-  e.amp.setAlignment(2);
-  e.ampLabel.setVisible(false);
-  e.amp.setVisible(false);
-  place(e.addMinus, f, 1800, 1200, 285, kBox);
-  e.addMinus.setPicture("arrow-down");
-  e.addMinus.setStretch(true);
-  place(e.addCylinder, f, 2160, 1230, 2580, 225);
-  label(e.addCylinder, "Add -.25 to the cylinder");
-  e.addCylinder.setForeColor(kRedText);
-  e.addMinus.setVisible(false);
-  e.addCylinder.setVisible(false);
-
-  // The prescription: sphere, cylinder, axis, add and S.E.
-  place(e.lblSphere, f, 420, 1560, 720, 225);
-  label(e.lblSphere, en(27), 2);
-  place(e.sphere, f, 420, 1800, 720, kBox);
-  e.sphere.setAlignment(2);
-  e.sphere.setToolTipText(Side + " eye Spherical reading entered or calculated.  DOUBLE CLICK to clear.");
-  stepperButton(e.sphereUp, f, true, 1155, 1740, "Click to add .25 to Sphere.");
-  stepperButton(e.sphereDown, f, false, 1155, 1935, "Click to add -.25 or subtract .25 from Sphere.");
-  place(e.lblCylinder, f, 1440, 1560, 720, 225);
-  label(e.lblCylinder, en(28), 2);
-  place(e.cylinder, f, 1440, 1800, 720, kBox);
-  e.cylinder.setAlignment(2);
-  stepperButton(e.cylinderUp, f, true, 2175, 1740, "Click to add .25 to Cylinder.");
-  stepperButton(e.cylinderDown, f, false, 2175, 1935, "Click to add -.25 or subtract .25 from Cylinder.");
-  place(e.lblAxis, f, 2460, 1560, 600, 225);
-  label(e.lblAxis, en(29), 2);
-  place(e.axis, f, 2460, 1800, 600, kBox);
-  e.axis.setAlignment(2);
-  place(e.lblAdd, f, 3355, 1560, 740, 225);
-  label(e.lblAdd, en(30));
-  place(e.add, f, 3355, 1800, 600, kBox);
-  e.add.setAlignment(2);
-  stepperButton(e.addUp, f, true, 3970, 1740, "");
-  stepperButton(e.addDown, f, false, 3970, 1935, "");
-  place(e.lblSe, f, 4300, 1560, 460, 225);
-  label(e.lblSe, "S.E.", 2);
-  place(e.se, f, 4240, 1800, 520, kBox);
-  readOnly(e.se);
-  e.se.setAlignment(2);
-  if (left) {
-    Txt_Cylinder_Left.setToolTipText(
-        "Left eye cylinder reading entered or calculated.  DOUBLE CLICK to clear Cyl and Axis.");
-    Txt_Axis_Left.setToolTipText("Left eye axis reading entered or calculated.");
-    Txt_LeftAdd.setToolTipText("The ADDitional power of the left lens");
-    Txt_Sphere_Equ_Left.setToolTipText("Left eye calculated spherical equivalence.");
-  }
-
-  // The cases.
-  place(e.caseHeading, f, 420, 2280, 4320, 225);
-  label(e.caseHeading, en(31));
-  e.caseHeading.setFontBold(true);
-  place(e.tryBifocals, f, 600, 2520, 3300, 225);
-  label(e.tryBifocals, en(32));
-  place(e.tryAsterisk, f, 3720, 2490, 450, 285);
-  label(e.tryAsterisk, "***");
-  e.tryAsterisk.setForeColor(kRedText);
-  e.tryAsterisk.setFontBold(true);
-
-  // Cases 3 and 4 exclude each other and cases 1 and 2, so they take the
-  // place of case 1, on two lines.
-  const int caseTops[] = {2790, 3300, 2790, 2790};
-  const int caseCaptions[] = {33, 35, 142, 53};
-  for (int c = 0; c < 4; ++c) {
-    CheckBox& box = *e.cases[c];
-    place(box, f, 420, caseTops[c], c == 3 ? 4095 : 4320, c >= 2 ? 450 : 255);
-    box.setCaption(en(caseCaptions[c]));
-    box.setBackColor(kWindowCyan);
-  }
-  e.cases[0]->setToolTipText(
-      "Select this case and a search will be made based upon spherical equivalence and not Sphere, Cylinder & axis.");
-  e.cases[1]->setToolTipText("Select this case & cylinder is cleared.  Case 1 no longer applicable.");
-  e.cases[3]->setToolTipText("Select this case & cylinder is cut up to 1/2 for the maximum number of matches.");
-  place(e.switchSe, f, 720, 3030, 4020, 225);
-  label(e.switchSe, en(34));
-  place(e.clearCylinder, f, 720, 3540, 4020, 225);
-  label(e.clearCylinder, en(41));
-  place(e.multiple, f, 420, 3300, 4320, 225);
-  label(e.multiple, en(51));
-  place(e.halfCylinder, f, 420, 3540, 4320, 435);
-  label(e.halfCylinder, en(52));
-  e.halfCylinder.setWordWrap(true);
 }
 
 // Each handler counts as a running reaction while it runs (seriesRunning).

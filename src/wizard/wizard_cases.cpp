@@ -78,7 +78,7 @@ void Frm_Advisor::Chk_Case4_Right_Click() { caseClicked(false, 4); }
 
 void Frm_Advisor::rememberAtTick(bool left, int caseNumber) {
   Frm_Sightbin& main = station_.Frm_Sightbin;
-  MainEye m = mainEye(main, left);
+  const EyeView& m = mainEye(main, left);
   EyeAtTick& s = atTick_[left ? 0 : 1][caseNumber - 1];
   s = {true, m.sphere.text(), m.cylinder.text(), m.axis.text(), eye(left).done,
        left ? main.LeftIsCutback : main.RightIsCutback};
@@ -120,7 +120,7 @@ void Frm_Advisor::restoreAtTick(bool left, int caseNumber) {
 void Frm_Advisor::caseThreeStep(bool left) {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Eye e = eye(left);
-  MainEye m = mainEye(main, left);
+  const EyeView& m = mainEye(main, left);
   const double cylinder = val(m.cylinder.text());
   if (cylinder <= 0) {
     if (left)
@@ -149,7 +149,7 @@ void Frm_Advisor::caseFourStep(bool left) {
 void Frm_Advisor::cutBackSeries(bool left, int caseNumber) {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Eye e = eye(left);
-  MainEye m = mainEye(main, left);
+  const EyeView& m = mainEye(main, left);
   const double captured = val(station_.Frm_Autorefractor.Txt_AutoCylinder(left ? 0 : 1).text());
   const std::string startCylinder = m.cylinder.text();
   const std::string startSphere = m.sphere.text();

@@ -70,7 +70,7 @@ constexpr int kSphere = 0, kCylinder = 1, kAxis = 2, kAdd = 3, kNothing = -1;
 void Frm_Advisor::boxChanged(bool left, int which) {
   Frm_Sightbin& main = station_.Frm_Sightbin;
   Eye e = eye(left);
-  MainEye m = mainEye(main, left);
+  const EyeView& m = mainEye(main, left);
   TextBox& box = which == kSphere ? e.sphere : which == kCylinder ? e.cylinder : e.axis;
   TextBox& target = which == kSphere ? m.sphere : which == kCylinder ? m.cylinder : m.axis;
   const std::string before = target.text();
@@ -100,7 +100,7 @@ void Frm_Advisor::stepper(bool left, void (Frm_Sightbin::*mainStepper)(), int co
   (main.*mainStepper)();
   // The wizard box takes the main window's text (its change handler runs).
   Eye e = eye(left);
-  MainEye m = mainEye(main, left);
+  const EyeView& m = mainEye(main, left);
   if (copyBack == kSphere) e.sphere.setText(m.sphere.text());
   if (copyBack == kCylinder) e.cylinder.setText(m.cylinder.text());
   if (copyBack == kAdd) e.add.setText(m.add.text());

@@ -11,16 +11,16 @@
 
 namespace lv::wizard {
 
-// Colours the wizard compares and shows (&H00BBGGRR).
-constexpr Color kBarGreen = 0x0000FF00;
-constexpr Color kBarOrange = 0x000080FF;    // 255, 128, 0
-constexpr Color kBarLightRed = 0x008080FF;  // 255, 128, 128
-constexpr Color kBarRed = 0x000000FF;
-constexpr Color kBarDarkRed = 0x000000C0;   // 192, 0, 0
-constexpr Color kWindowCyan = 0x00FFFF00;
-constexpr Color kGuideYellow = 0x0080FFFF;  // 255, 255, 128
-constexpr Color kHelpCyan = 0x00FFFFC0;     // 192, 255, 255
-constexpr Color kButtonOrange = 0x0080C0FF; // 255, 192, 128
+// Colours the wizard compares and shows, by their use.
+constexpr Color kBarGreen = kGreen;
+constexpr Color kBarOrange = kOrange;
+constexpr Color kBarLightRed = kLightRed;
+constexpr Color kBarRed = kRed;
+constexpr Color kBarDarkRed = kDeepRed;
+constexpr Color kWindowCyan = kCyan;
+constexpr Color kGuideYellow = kChangedYellow;
+constexpr Color kHelpCyan = kLightCyan;
+constexpr Color kButtonOrange = kLightOrange;
 
 // A string-table lookup in the language in force.
 using Strings = std::function<std::string(int)>;

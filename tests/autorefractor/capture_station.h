@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
@@ -16,9 +16,10 @@ inline void setCaptureBoxes(Frm_Autorefractor& capture, const std::vector<std::s
                             const std::vector<std::string>& right) {
   for (int i = 0; i <= 1; ++i) {
     const std::vector<std::string>& eye = i == 0 ? left : right;
-    capture.Txt_AutoSphere(i).setText(eye[0]);
-    capture.Txt_AutoCylinder(i).setText(eye[1]);
-    capture.Txt_AutoAxis(i).setText(eye[2]);
+    const Frm_Autorefractor::EyeBoxes boxes = capture.eye(i);
+    boxes.sphere.setText(eye[0]);
+    boxes.cylinder.setText(eye[1]);
+    boxes.axis.setText(eye[2]);
   }
 }
 
@@ -36,15 +37,13 @@ inline std::vector<std::string> captureOptions(const std::string& model, bool au
 }
 
 // Starts a station of its own with those options; false when it ended.
-inline bool startCapture(OptionsStation& s, const std::string& model, bool autoSearch = false) {
+inline bool startCapture(TestStation& s, const std::string& model, bool autoSearch = false) {
   s.writeOptions(captureOptions(model, autoSearch));
   return s.start();
 }
 
-class CaptureStation : public ::testing::Test, public OptionsStation {
+class CaptureStation : public ::testing::Test, public TestStation {
  protected:
-  Frm_Autorefractor& capture = st.Frm_Autorefractor;
-  Frm_Advisor& wizard = st.Frm_Advisor;
   FakeSerialPort& port = p.fakeSerial();
   int searches = 0;
 
@@ -73,27 +72,15 @@ class CaptureStation : public ::testing::Test, public OptionsStation {
   void setBoxes(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     setCaptureBoxes(capture, left, right);
   }
-  std::vector<std::string> mainLeft() const {
-    return {main.Txt_Sphere_Left.text(), main.Txt_Cylinder_Left.text(), main.Txt_Axis_Left.text()};
+  static std::vector<std::string> typed(const EyeView& e) {
+    return {e.sphere.text(), e.cylinder.text(), e.axis.text()};
   }
-  std::vector<std::string> mainRight() const {
-    return {main.Txt_Sphere_Right.text(), main.Txt_Cylinder_Right.text(), main.Txt_Axis_Right.text()};
-  }
+  std::vector<std::string> mainLeft() const { return typed(main.LeftEye); }
+  std::vector<std::string> mainRight() const { return typed(main.RightEye); }
 
   std::string localLog() const { return p.documentsDir() + "/Eyevault/AutoRefractorReadings.txt"; }
   // The lines of the local readings log.
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> out;
-    const std::string text = readFile(localLog());
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      out.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    return out;
-  }
+  std::vector<std::string> logLines() const { return fileLines(localLog()); }
 };
 
 }  // namespace lv::test

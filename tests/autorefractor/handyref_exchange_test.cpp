@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-using test::OptionsStation;
+using test::TestStation;
 
 const std::string kHandyRef = "MARCONIDEK HANDYREF";
 const std::string kRequest = std::string({1, 'C', 'R', 'M', 2, 'S', 'D', 23, 4});  // no carriage return
@@ -73,7 +73,7 @@ class Device {
 
 // A station with the HandyRef and its device.
 struct HandyRefStation {
-  OptionsStation s;
+  TestStation s;
   Frm_Sightbin& main = s.main;
   Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
   test::FakeSerialPort& port = s.p.fakeSerial();
@@ -206,7 +206,7 @@ TEST_F(HandyRefExchange, TheExchangeEmptiesTheBufferAndItsSizes) {
 TEST_F(HandyRefExchange, OnlyTheHandyRefRunsTheExchangeAtClear) {
   for (const char* model : {"MARCONIDEK ARK-20/30", "NIKON RETINOMAX", "NONE"}) {
     SCOPED_TRACE(model);
-    OptionsStation other;
+    TestStation other;
     other.writeOptionsWith(8, model);
     ASSERT_TRUE(other.start());
     const std::size_t lines = other.p.fakeSerial().lineLog.size();

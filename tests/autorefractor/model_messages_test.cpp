@@ -16,7 +16,7 @@ namespace {
 
 using namespace device;
 
-void startModel(OptionsStation& s, const std::string& model) {
+void startModel(TestStation& s, const std::string& model) {
   auto f = designOptionsFields();
   f[6] = "YES";  // autorefractor capture enabled
   f[7] = model;
@@ -94,7 +94,7 @@ TEST(ModelMessages, EveryModelsReadingReachesTheEntryPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    OptionsStation s;
+    TestStation s;
     startModel(s, c.model);
     Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
     // Two receive events a tenth of a second apart: one message.
@@ -187,7 +187,7 @@ TEST_F(ModelRepliesTest, TheCanonIsAcknowledgedLineByLineAndHandsOverAtItsClosin
 TEST(ModelMessages, AMissingEyeRejectsTheMessage) {
   for (const char* model : {"TOPCON KR-3000-7000", "MARCONIDEK ARK-20/30"}) {
     SCOPED_TRACE(model);
-    OptionsStation s;
+    TestStation s;
     startModel(s, model);
     s.main.Txt_Sphere_Left.setText("-2.50");
     const std::string rightOnly = std::string(model).rfind("TOPCON", 0) == 0
@@ -227,7 +227,7 @@ TEST(ModelMessages, ATabACutOrAMarkedAxisHandsNothingOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, c.model, /*autoSearch=*/true));
     Frm_Autorefractor& capture = s.st.Frm_Autorefractor;
     s.main.Txt_Sphere_Left.setText("-2.50");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autorefractor/readings_log.h"
+#include "support/golden.h"
 #include "capture_station.h"
 
 namespace lv::test {
@@ -37,7 +38,7 @@ TEST_F(ReadingsLogTest, TheLineIsWrittenByteForByte) {
   enterPrescription({"-1.00", "-0.75", "85"}, {"-1.25", "-0.50", "90"});
   main.RefreshList = false;
   main.WriteAutorefractorPrescription();
-  EXPECT_EQ(readBytes(localLog()), readBytes(LV_SOURCE_DIR "/tests/autorefractor/golden/readings_log_example.txt"));
+  expectGolden(readBytes(localLog()), "autorefractor", "readings_log_example.txt");
   EXPECT_TRUE(main.RefreshList);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/linux_serial_port.h"
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 #include "capture_station.h"
 
 namespace lv::test {

@@ -3,6 +3,7 @@
 // the entry panel, searched after the countdown and logged.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "autorefractor/model_table.h"
@@ -42,6 +43,32 @@ TEST_F(ReceptionTest, QuietPeriodsFollowTheModelTable) {
                         {"BURTON VELO 20-10", 10}, {"SHIN NIPPON 8001", 10}, {"REICHERT RK600", 50},
                         {"NONE", 10},             {"ACME 9000", 0},        {"nikon retinomax", 0}};
   for (const Case& c : cases) EXPECT_EQ(quietPeriodTicks(c.keyword), c.ticks) << c.keyword;
+}
+
+// Every model but "None" decodes its messages by the decoder its row names;
+// "None", and a keyword of no row, leave the boxes as they stand.
+TEST(ModelTable, EachRowNamesItsDecoder) {
+  std::set<std::string> keywords;
+  for (const AutorefractorModel& m : AutorefractorModelTable()) {
+    EXPECT_TRUE(keywords.insert(m.keyword).second) << m.keyword << " twice";
+    EXPECT_EQ(m.decode == nullptr, m.keyword == kNoAutorefractor) << m.keyword;
+  }
+  CaptureTexts kept;
+  kept.eye[CaptureTexts::kLeft] = {"-1.00", "-0.50", "90"};
+  for (const char* keyword : {"NONE", "ACME 9000"}) {
+    DecoderMemory memory;
+    const Decoded d = decodeModelMessage(keyword, "anything\r\n", kept, memory);
+    EXPECT_EQ(d.outcome, Decoded::Outcome::Reading) << keyword;
+    EXPECT_EQ(d.boxes, kept) << keyword;
+    EXPECT_FALSE(d.readingNr) << keyword;
+  }
+  // A row's decoder is the one its keyword reaches.
+  DecoderMemory memory;
+  const std::string message = fixedColumnMessage(" -1.25", " -0.50", " 90", "012", " +0.75", " -1.00", " 45");
+  const Decoded viaTable = decodeModelMessage("NIKON RETINOMAX2", message, kept, memory);
+  const Decoded direct = decodeRetinomax(message);
+  EXPECT_EQ(viaTable.boxes, direct.boxes);
+  EXPECT_EQ(viaTable.readingNr, direct.readingNr);
 }
 
 TEST_F(ReceptionTest, ABurstIsHandedOnAtTheSecondLook) {
@@ -108,7 +135,7 @@ TEST_F(ReceptionTest, APauseSplitsAMessageOnlyWhereTheQuietPeriodIsShort) {
                         {"NIKON RETINOMAX", 1000, false},
                         {"REICHERT RK600", 4000, false}};
   for (const Case& c : cases) {
-    OptionsStation fresh;
+    TestStation fresh;
     ASSERT_TRUE(startCapture(fresh, c.keyword)) << c.keyword;
     Frm_Autorefractor& cap = fresh.st.Frm_Autorefractor;
     // Just after a look.
@@ -184,7 +211,7 @@ TEST_F(ReceptionTest, EitherEyeRejectedRejectsTheMessage) {
       {{"-1.00", "-0.50", "90"}, {"1.25", "-0.75", "80\t"}},
   };
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE", /*autoSearch=*/true));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     Frm_Sightbin& m = s.main;
@@ -227,7 +254,7 @@ TEST_F(ReceptionTest, AnAxisOf180IsHandedOverAsZeroWhateverItsForm) {
   const Case cases[] = {{"180", "0"},   {"180.0", "0"}, {" 180 ", "0"}, {"0180", "0"},
                         {"179", "179"}, {"18", "18"},   {"1800", "1800"}, {"0", "0"}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     // Each eye on its own: the left eye carries the case, then the right.
@@ -249,7 +276,7 @@ TEST_F(ReceptionTest, TheAddIsSetFromTheAgeOnlyWhenAnAgeIsEntered) {
   };
   const Case cases[] = {{"", "1.75"}, {"0", "1.75"}, {"60", "3.00"}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, "NONE"));
     Frm_Autorefractor& cap = s.st.Frm_Autorefractor;
     s.main.Txt_Age.setText(c.age);
@@ -354,7 +381,7 @@ TEST_F(ReceptionTest, AnEndOfTransmissionIsClosedWithALineEndOnlyForTheHandyRef)
                         {"MARCONIDEK ARK-20/30", "DRM\x04", false},
                         {"NONE", "DRM\x04", false}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     ASSERT_TRUE(startCapture(s, c.keyword)) << c.keyword;
     s.main.RecEotFlag = False;
     // The HandyRef's start-up exchange may leave the port closed.

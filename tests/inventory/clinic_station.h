@@ -3,35 +3,25 @@
 // network journal.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "inventory/frm_remove_reject_inventory.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
 // A station as a clinic runs it: its own platform and data folder, the
 // network journal switched on in the options window.
-struct ClinicStation {
+struct ClinicStation : TestStation {
   ClinicStation(const std::string& networkFolder, const std::string& inventory,
-                const std::function<void(const std::string&)>& prepareDataFolder = {})
-      : st(p), sb(st.Frm_Sightbin) {
-    sb.EyevaultFlag = true;
-    sb.load();
-    sb.LanguageNumber = 1;
-    sb.MsgNewLine = "\r\n";
-    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(sb.InventoryLocation);
+                const std::function<void(const std::string&)>& prepareDataFolder = {}) {
+    skipStartup();
     writeFile(sb.InventoryLocation + "/Total_Inventory.txt", inventory);
     if (prepareDataFolder) prepareDataFolder(sb.InventoryLocation);
-    Frm_ProgramOptions& o = st.Frm_ProgramOptions;
-    o.Txt_HighestInventoryNumber.setText("32000");
-    o.Chk_EnableAutoRefresh.setValue(0);
-    o.Txt_NetworkJournalPath.setText(networkFolder);
-    o.Chk_EnableNetJournal.setValue(1);
+    po.Chk_EnableAutoRefresh.setValue(0);
+    po.Txt_NetworkJournalPath.setText(networkFolder);
+    po.Chk_EnableNetJournal.setValue(1);
     sb.RefreshPersonsList();
     sb.FillInventoryLists();
   }
@@ -66,9 +56,7 @@ struct ClinicStation {
     return "";
   }
 
-  HeadlessPlatform p;
-  Station st;
-  Frm_Sightbin& sb;
+  Frm_Sightbin& sb = main;
 };
 
 }  // namespace lv::test

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "inventory/inventory_fixture.h"
 
 namespace lv::test {
 namespace {
@@ -44,15 +43,8 @@ class FullDiskTest : public ::testing::Test {
   }
 
   // A station whose data folder is on the small file system.
-  struct OnDisk {
-    explicit OnDisk(const std::string& folder) : st(p), sb(st.Frm_Sightbin) {
-      sb.EyevaultFlag = true;
-      sb.LanguageNumber = 1;
-      sb.MsgNewLine = "\r\n";
-      sb.InventoryLocation = folder;
-      st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
-      st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(0);
-    }
+  struct OnDisk : InventoryStation {
+    explicit OnDisk(const std::string& folder) { sb.InventoryLocation = folder; }
     // Gives position k out to person k; true when the operator was told
     // nothing (the record is saved).
     bool giveOut(int k) {
@@ -65,9 +57,6 @@ class FullDiskTest : public ::testing::Test {
       sb.Journal_AddRemove();
       return p.messageBoxes().size() == boxes;
     }
-    HeadlessPlatform p;
-    Station st;
-    Frm_Sightbin& sb;
   };
 
   std::string mountPoint_;

@@ -303,5 +303,106 @@ TEST_F(JournalWriterTest, TheOutboxIsSentBeforeTheNetworkJournalIsReplayed) {
             "1,True,5" + kEmptyPanel + "1,False,0" + kEmptyPanel + "1,True,123" + kEmptyPanel);
 }
 
+// A record the local journal refused names the bag (not the record's
+// position, which opens the line) and the person in words, in the
+// operator's language, and keeps the line to copy. Bag 46 stands second in
+// the file, so its records begin "2,".
+TEST_F(GiveOutTest, ALostRecordNamesTheBagAndThePersonInWords) {
+  enum class Step { GiveOut, Return, Reject };
+  // The share: none, up, or down with the record waiting in the outbox.
+  enum class Share { None, Up, Outbox };
+  struct Case {
+    Step step;
+    int language;
+    Share share;
+    std::string record, told;  // told: "%p" stands for the local journal's path
+  };
+  const Case cases[] = {
+      {Step::GiveOut, 1, Share::None, "2,True,123",
+       "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
+       "Write it down on paper: bag number 46, given out to person number 123.\r\n"
+       "The record line, to copy as well:"},
+      {Step::GiveOut, 2, Share::None, "2,True,123",
+       "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
+       "Anótelo en papel: la bolsa número 46, entregada a la persona número 123.\r\n"
+       "La línea del registro, para copiarla también:"},
+      {Step::Return, 1, Share::None, "2,False,0",
+       "This record was saved NOWHERE: not in the local journal %p (error 76).\r\n"
+       "Write it down on paper: bag number 46, returned to stock by person number 123.\r\n"
+       "The record line, to copy as well:"},
+      {Step::Reject, 2, Share::None, "2, 1,0",
+       "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76).\r\n"
+       "Anótelo en papel: la bolsa número 46, rechazada (rechazo número 1).\r\n"
+       "La línea del registro, para copiarla también:"},
+      {Step::GiveOut, 1, Share::Up, "2,True,123",
+       "The record was NOT saved in the local journal %p (error 76): bag number 46, given out to person number "
+       "123. It is in the network journal."},
+      {Step::Return, 2, Share::Up, "2,False,0",
+       "El registro NO se guardó en el diario local %p (error 76): la bolsa número 46, devuelta al inventario por "
+       "la persona número 123. Está en el diario de red."},
+      {Step::Reject, 1, Share::Up, "2, 1,0",
+       "The record was NOT saved in the local journal %p (error 76): bag number 46, rejected (reject number 1). It "
+       "is in the network journal."},
+      {Step::GiveOut, 1, Share::Outbox, "2,True,123",
+       "The record was NOT saved in the local journal %p (error 70): bag number 46, given out to person number "
+       "123. It waits in the outbox for the network journal."},
+      {Step::GiveOut, 2, Share::Outbox, "2,True,123",
+       "El registro NO se guardó en el diario local %p (error 70): la bolsa número 46, entregada a la persona "
+       "número 123. Espera en la bandeja de salida para el diario de red."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    SpareStation s;
+    s.sb.PublicMaximumLocations = 32000;
+    s.st.Frm_ProgramOptions.Chk_EnableAutoRefresh.setValue(0);
+    writeFile(s.dataFile("Total_Inventory.txt"), pair(45) + pair(46) + pair(47));
+    if (c.share == Share::Up) s.enableNetwork();
+    if (c.share == Share::Outbox) {  // the share's folder is missing
+      s.st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(s.p.root() + "/share-down");
+      s.st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    }
+    s.sb.Get_Readings();
+    s.sb.FillInventoryLists();
+    s.sb.Txt_PersonNumber.setText("123");
+    const auto press = [&](void (*button)(Frm_RemoveRejectInventory&)) {
+      s.p.headless().onModalOnce("Frm_RemoveRejectInventory",
+                                 [button](Form& f) { button(static_cast<Frm_RemoveRejectInventory&>(f)); });
+    };
+    const auto clickPosition2 = [&] {
+      for (int i = 0; i < s.sb.Lst_LeftInventory.listCount(); ++i)
+        if (s.sb.Lst_LeftInventory.itemData(i) == 2) return s.sb.Lst_LeftInventory.userClick(i);
+      FAIL() << "position 2 is not listed";
+    };
+    if (c.step == Step::Return) {  // given out while the journal could still be written
+      press(remove);
+      clickPosition2();
+      s.sb.RefreshPersonsList();
+    }
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    // The local journal cannot be written: its folder is gone, or (the outbox
+    // beside it still taking the record) the journal alone is refused.
+    std::string localPath = s.p.root() + "/gone/JournalFile.txt";
+    if (c.share == Share::Outbox) {
+      localPath = s.dataFile("JournalFile.txt");
+      s.p.headlessFiles().refuseWritesUnder = localPath;
+    } else {
+      s.sb.InventoryLocation = s.p.root() + "/gone";
+    }
+    if (c.step == Step::Return) {
+      press(giveBack);
+      ASSERT_EQ(s.sb.Lst_PersonsList.listCount(), 1);
+      s.sb.Lst_PersonsList.userClick(0);
+    } else {
+      press(c.step == Step::GiveOut ? remove : reject);
+      clickPosition2();
+    }
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%p"), 2, localPath);
+    EXPECT_EQ(s.p.messageBoxes()[0].text, told + "\r\n" + c.record + kEmptyPanel.substr(0, kEmptyPanel.size() - 2));
+    EXPECT_EQ(s.p.messageBoxes()[0].icon(), mb::Exclamation);
+  }
+}
+
 }  // namespace
 }  // namespace lv::test

@@ -44,12 +44,9 @@ TEST_F(InventoryLoadTest, LoadsPairsIntoTheirPositions) {
 
 TEST_F(InventoryLoadTest, EmptyOrMissingFileLoadsNothingButStillReplaysAndTotals) {
   for (bool missing : {true, false}) {
-    HeadlessPlatform p2;
-    Station st2(p2);
-    Frm_Sightbin& w = st2.Frm_Sightbin;
-    w.EyevaultFlag = true;
-    w.InventoryLocation = p2.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(w.InventoryLocation);
+    SpareStation s2;
+    Station& st2 = s2.st;
+    Frm_Sightbin& w = s2.sb;
     if (!missing) writeFile(w.InventoryLocation + "/Total_Inventory.txt", "");
     writeFile(w.InventoryLocation + "/JournalFile.txt", addRemove(1, "True", 44) + "Reading,1.00,5\r\n");
     w.Get_Readings();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,33 @@ TEST_F(JournalTest, ZeroEmptyOrTextKindIsPassedOver) {
     EXPECT_TRUE(s.sb.InventoryGivenOut[2]) << stop;
     ASSERT_EQ(s.p.messageBoxes().size(), 1u) << stop;
     EXPECT_NE(s.p.messageBoxes()[0].text.find("line(s) 2."), std::string::npos) << s.p.messageBoxes()[0].text;
+  }
+}
+
+// Damaged lines are told in the operator's language; past twenty, how many more.
+TEST_F(JournalTest, DamagedLinesAreToldInTheOperatorsLanguage) {
+  struct Case {
+    int language;
+    std::string told;
+  };
+  const Case cases[] = {
+      {1, "The file %f has 22 damaged line(s), passed over or read only in part: line(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+          "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 and 2 more. All its other lines were read."},
+      {2, "El archivo %f tiene 22 línea(s) dañada(s), omitidas o leídas solo en parte: línea(s) 1, 2, 3, 4, 5, 6, "
+          "7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 y 2 más. Todas las demás líneas se leyeron."},
+  };
+  for (const Case& c : cases) {
+    SpareStation s;
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    std::string journal;
+    for (int i = 0; i < 22; ++i) journal += "abc,True,1\r\n";
+    writeFile(s.dataFile("JournalFile.txt"), journal + addRemove(1, "True", 1));
+    s.sb.LoadJournalFile("LOCAL");
+    EXPECT_TRUE(s.sb.InventoryGivenOut[1]);
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%f"), 2, s.dataFile("JournalFile.txt"));
+    EXPECT_EQ(s.p.messageBoxes()[0].text, told);
   }
 }
 
@@ -467,6 +496,36 @@ TEST_F(JournalTest, ARecordSavedNowhereIsToldPlainly) {
   }
 }
 
+// A saved prescription lost everywhere is named for what it is, with its line.
+TEST_F(JournalTest, ALostMeasurementIsNamedForWhatItIs) {
+  struct Case {
+    int language;
+    std::string told;
+  };
+  const Case cases[] = {
+      {1, "This record was saved NOWHERE: not in the local journal %p (error 76), not in the network journal, not in "
+          "the outbox.\r\nWrite it down on paper: the prescription saved without a match.\r\nThe record line, to "
+          "copy as well:\r\n"},
+      {2, "Este registro NO se guardó en ninguna parte: ni en el diario local %p (error 76), ni en el diario de red, "
+          "ni en la bandeja de salida.\r\nAnótelo en papel: la receta guardada sin coincidencia.\r\nLa línea del "
+          "registro, para copiarla también:\r\n"},
+  };
+  for (const Case& c : cases) {
+    SpareStation s;
+    s.sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    s.sb.InventoryLocation = s.p.root() + "/gone";
+    s.st.Frm_ProgramOptions.Txt_NetworkJournalPath.setText(s.p.root() + "/share-down");
+    s.st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(1);
+    s.sb.Txt_Sphere_Left.setText("-1.00");
+    EXPECT_FALSE(s.sb.JournalMeasumentData());
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string told = c.told;
+    told.replace(told.find("%p"), 2, s.p.root() + "/gone/JournalFile.txt");
+    EXPECT_EQ(s.p.messageBoxes()[0].text.substr(0, told.size()), told);
+    EXPECT_EQ(s.p.messageBoxes()[0].text.substr(told.size(), 18), "Measurement,-1.00,");
+  }
+}
+
 TEST_F(JournalTest, CountSaveAfterATornLineStartsAFreshLine) {
   sb.load();
   const std::string torn = "4,True,44,0.00";
@@ -538,13 +597,18 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
     if (fault == Fault::OutboxCannotBeChangedUntilMended) outboxStuck = true;
     if (fault == Fault::OutboxRewriteCutShortUntilMended) outboxFull = true;
     for (int refresh = 0; refresh < 3; ++refresh) s.sb.LoadJournalFile("NETWORK");
-    // Whatever reached the share is there once; the rest still waits.
+    // Whatever reached the share is there once; the rest still waits. An
+    // outbox that cannot be changed is sent whole all the same: its stored
+    // state keeps what has gone.
     const std::string got = readFile(shared);
     EXPECT_EQ(got, expected.substr(0, got.size())) << static_cast<int>(fault);
-    if (fault != Fault::OutboxCannotBeRemoved) {
+    if (fault == Fault::ShareFillsHalfWay) {
       EXPECT_LT(got.size(), expected.size()) << static_cast<int>(fault);
       EXPECT_TRUE(s.sb.Lbl_NetworkJournalDown.visible()) << "records still wait";
       for (int k = 1; k <= 6; ++k) EXPECT_TRUE(s.sb.InventoryGivenOut[k]) << "the waiting records still count";
+    } else {
+      EXPECT_EQ(got, expected) << static_cast<int>(fault);
+      EXPECT_FALSE(networkOutboxPending(s.sb)) << static_cast<int>(fault);
     }
 
     // The share has room again and the outbox can be changed.
@@ -556,6 +620,124 @@ TEST_F(JournalTest, TheOutboxIsSentOnceInOrder) {
     EXPECT_FALSE(networkOutboxPending(s.sb)) << static_cast<int>(fault);
     EXPECT_FALSE(s.sb.Lbl_NetworkJournalDown.visible()) << static_cast<int>(fault);
   }
+}
+
+// A damaged line of the outbox (a record cut short by a power cut, then
+// closed by the next record's line end) never reaches the share, where every
+// station would report it; the operator is told which file and line.
+TEST_F(JournalTest, ADamagedOutboxLineIsNeverSentAndIsNamed) {
+  const std::string folder = enableNetwork();
+  const std::string outbox = dataFile(kNetworkOutboxFileName);
+  writeFile(outbox, addRemove(1, "True", 11) + "2,True,12,0.0\r\n" + addRemove(3, "True", 13) + "zz\r\n" +
+                        measurement());
+  load();
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"), addRemove(1, "True", 11) + addRemove(3, "True", 13) + measurement());
+  ASSERT_EQ(p.messageBoxes().size(), 1u);
+  const std::string& told = p.messageBoxes()[0].text;
+  EXPECT_NE(told.find(outbox), std::string::npos) << told;
+  EXPECT_NE(told.find("line(s) 2, 4."), std::string::npos) << told;
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(std::filesystem::exists(outbox));
+  EXPECT_TRUE(sb.InventoryGivenOut[1]);
+  EXPECT_FALSE(sb.InventoryGivenOut[2]);
+}
+
+// When the outbox's stored state is missing, damaged or belongs to other
+// outbox bytes, the share says which waiting records reached it: those
+// are not sent again, the rest is.
+TEST_F(JournalTest, WithoutItsStoredStateTheOutboxSendsOnlyWhatTheShareLacks) {
+  // A state as the station stores it: done bytes with their checksum, and
+  // a checksum of the line.
+  const auto fnv = [](const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(text);
+  };
+  const auto state = [&](const std::string& doneBytes) {
+    const std::string line = "Outbox," + std::to_string(doneBytes.size()) + "," + fnv(doneBytes) + ",-1,-1,-1";
+    return line + "," + fnv(line) + "\r\n";
+  };
+  const std::string onlyTheFirstSent = state(addRemove(1, "True", 11));
+  ASSERT_EQ(onlyTheFirstSent.rfind("Outbox,63,", 0), 0u);
+  const struct {
+    const char* what;
+    std::string state;  // empty: none
+  } cases[] = {
+      {"missing", ""},
+      {"damaged", "Outbox,12,zz\r\n"},
+      {"cut short", onlyTheFirstSent.substr(0, 30)},
+      {"with a line checksum that does not match", "Outbox,0,cbf29ce484222325,-1,-1,-1,0000000000000000\r\n"},
+      {"of other outbox bytes", state(addRemove(9, "True", 99))},
+  };
+  for (const bool downAtStart : {false, true}) {
+    for (const auto& c : cases) {
+      SpareStation s;
+      std::string text;
+      for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+      writeFile(s.dataFile("Total_Inventory.txt"), text);
+      const std::string folder = s.enableNetwork();
+      const std::string shared = folder + "/JournalFile.txt";
+      // Two of the three waiting records reached the share before the
+      // station stopped; another station's return followed.
+      writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0));
+      writeFile(s.dataFile(kNetworkOutboxFileName),
+                addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(3, "True", 13));
+      if (!c.state.empty()) writeFile(s.dataFile(kNetworkOutboxStateFileName), c.state);
+      if (downAtStart) {
+        // A share that is down says nothing of what reached it.
+        std::filesystem::rename(folder, folder + ".down");
+        s.sb.Get_Readings();
+        std::filesystem::rename(folder + ".down", folder);
+        s.sb.LoadJournalFile("NETWORK");
+      } else {
+        s.sb.Get_Readings();
+      }
+      EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(1, "False", 0) +
+                                       addRemove(3, "True", 13))
+          << c.what << (downAtStart ? ", share down at the start" : "");
+      EXPECT_FALSE(s.sb.InventoryGivenOut[1]) << c.what << ": the return stands";
+      EXPECT_TRUE(s.sb.InventoryGivenOut[3]) << c.what;
+      EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+    }
+  }
+  // A sound state is believed over the share: what it says is still to
+  // send is sent.
+  SpareStation s;
+  writeFile(s.dataFile("Total_Inventory.txt"), pair(101) + pair(102) + pair(103));
+  const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+  writeFile(shared, addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  writeFile(s.dataFile(kNetworkOutboxFileName), addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  writeFile(s.dataFile(kNetworkOutboxStateFileName), onlyTheFirstSent);
+  s.sb.Get_Readings();
+  EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(2, "True", 12));
+}
+
+// The stored state says what of an outbox that cannot be taken away has
+// been sent; the next record behind it is sent alone.
+TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
+  const std::string folder = enableNetwork();
+  const std::string outbox = dataFile(kNetworkOutboxFileName);
+  writeFile(outbox, addRemove(1, "True", 11));
+  HeadlessFiles& files = p.headlessFiles();
+  files.removeFault = [&](const std::string& path) { return path == outbox; };
+  files.openFault = [&](const std::string& path, FileMode mode) {
+    return path == outbox && mode == FileMode::Output ? 70 : 0;
+  };
+  load();
+  const std::string state = readBytes(dataFile(kNetworkOutboxStateFileName));
+  const std::string sent = "Outbox," + std::to_string(addRemove(1, "True", 11).size()) + ",";
+  EXPECT_EQ(state.rfind(sent, 0), 0u) << state;
+  sb.SelectedRecord = 2;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[2] = 12;
+  sb.Journal_AddRemove();
+  for (int refresh = 0; refresh < 2; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(folder + "/JournalFile.txt"), addRemove(1, "True", 11) + addRemove(2, "True", 12));
+  EXPECT_EQ(readBytes(outbox), addRemove(1, "True", 11) + addRemove(2, "True", 12)) << "an outbox that only grows";
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(sb.Lbl_NetworkJournalDown.visible());
 }
 
 TEST(JournalRecordTest, AddRemoveLineFormsItsNumbers) {

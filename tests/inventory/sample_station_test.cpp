@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "inventory/inventory_fixture.h"
@@ -39,6 +42,31 @@ TEST_F(SampleStationTest, SampleInventoryLoadsEveryPairAndItsCounts) {
   EXPECT_NE(st.Frm_ReadingGlasses.Txt_Total.text(), "000");
   EXPECT_NE(st.Frm_LensFrames.Txt_LensTotal(0).text(), "000");
   EXPECT_NE(st.Frm_LensFrames.Txt_FrameAdultTotal.text(), "000");
+}
+
+// The demo's readings log is in the format the station writes: ten fields,
+// the right eye first, the date and time as the station writes them, CR LF.
+TEST(SampleReadingsLogTest, EveryLineIsAReadingAsTheStationWritesIt) {
+  std::ifstream in(kSamples + "/AutoRefractorReadings.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string text = all.str();
+  ASSERT_FALSE(text.empty());
+  ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+  const std::string power = R"([+-]?\d+\.\d\d)", axis = R"(\d{1,3})";
+  const std::regex reading(R"(\d+,(\d{1,2})?,)" + power + "," + power + "," + axis + "," + power + "," + power +
+                           "," + axis + R"(,12/1\d/2026,\d{1,2}:\d\d:\d\d [AP]M)");
+  int lines = 0;
+  for (std::size_t at = 0; at < text.size(); ++lines) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = text.substr(at, end - at);
+    EXPECT_TRUE(std::regex_match(line, reading)) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    at = end + 2;
+  }
+  EXPECT_GE(lines, 30);
 }
 
 TEST(SampleStartTest, StartsWithTheSampleOptionsWithoutTheOptionsWindow) {

@@ -2,6 +2,7 @@
 // through one network journal.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -115,11 +116,20 @@ TEST_F(TwoStationsTest, AShareThatCanBeReadButNotWrittenDoesNotUndoTheWaitingRec
 
 TEST_F(TwoStationsTest, BCannotGiveOutAPairAHasJustGivenOut) {
   a->giveOut(6, "30");
-  // B's lists are a minute old and still offer the pair.
+  a->giveOut(7, "32");
+  // B's lists are a minute old and still offer the pairs.
   ASSERT_TRUE(b->listed(6));
+  ASSERT_TRUE(b->listed(7));
   b->giveOut(6, "31");
   ASSERT_EQ(b->p.messageBoxes().size(), 1u);
-  EXPECT_NE(b->p.messageBoxes()[0].text.find("has already been given out to person 30"), std::string::npos);
+  EXPECT_EQ(b->p.messageBoxes()[0].text,
+            "Pair number 106 has already been given out to person 30 (at another station or earlier). It is not "
+            "given out again.");
+  b->sb.LanguageNumber = 2;
+  b->giveOut(7, "31");
+  ASSERT_EQ(b->p.messageBoxes().size(), 2u);
+  EXPECT_EQ(b->p.messageBoxes()[1].text,
+            "El par número 107 ya fue entregado a la persona 32 (en otra estación o antes). No se entrega otra vez.");
   EXPECT_EQ(b->sb.InventoryPersonNr[6], 30);
   EXPECT_FALSE(fs::exists(b->sb.InventoryLocation + "/JournalFile.txt"));
   EXPECT_EQ(networkJournal().find("6,True,31"), std::string::npos);
@@ -137,7 +147,9 @@ TEST_F(TwoStationsTest, BCannotReturnAPairThatAHasSinceGivenToSomeoneElse) {
 
   b->giveBack(5);
   ASSERT_EQ(b->p.messageBoxes().size(), 1u);
-  EXPECT_NE(b->p.messageBoxes()[0].text.find("is now given out to person 30, not to person 17"), std::string::npos);
+  EXPECT_EQ(b->p.messageBoxes()[0].text,
+            "Pair number 105 is now given out to person 30, not to person 17 (changed at another station). It is not "
+            "returned.");
   EXPECT_TRUE(b->sb.InventoryGivenOut[5]);
   EXPECT_EQ(b->sb.InventoryPersonNr[5], 30);
   EXPECT_EQ(networkJournal().find("5,False,0", networkJournal().find("5,True,30")), std::string::npos);
@@ -205,6 +217,35 @@ TEST_F(TwoStationsTest, TheRefusalMessageDoesNotKeepTheNetworkJournalLocked) {
     EXPECT_EQ(lockedOut, 0) << c.what << ": the lock was still held while the message showed";
   }
   b->p.headless().messageHandler = nullptr;
+}
+
+// A share whose file system offers no byte-range locks: the double
+// give-out guard is off, so the operator is told once per run, in the
+// station's language; giving out still works.
+TEST_F(TwoStationsTest, ALockTheFileSystemRefusesIsToldOncePerRun) {
+  const struct {
+    ClinicStation* station;
+    int language;
+    int refusal;
+    const char* told;
+  } cases[] = {
+      {a.get(), 1, ENOLCK, "two stations could give out one bag at the same moment"},
+      {b.get(), 2, EOPNOTSUPP, "dos estaciones podrían entregar la misma bolsa en el mismo momento"},
+  };
+  int k = 1;
+  for (const auto& c : cases) {
+    ClinicStation& s = *c.station;
+    s.sb.LanguageNumber = c.language;
+    s.p.headlessFiles().lockFault = [&](const std::string&) { return c.refusal; };
+    for (int round = 0; round < 3; ++round, ++k) {
+      s.sb.Cmd_ClearReload.userClick();
+      s.giveOut(k, std::to_string(50 + k));
+      EXPECT_TRUE(s.sb.InventoryGivenOut[k]) << c.told;
+      EXPECT_NE(networkJournal().find(std::to_string(k) + ",True," + std::to_string(50 + k) + ","), std::string::npos);
+    }
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u) << c.told;
+    EXPECT_NE(s.p.messageBoxes()[0].text.find(c.told), std::string::npos) << s.p.messageBoxes()[0].text;
+  }
 }
 
 TEST_F(TwoStationsTest, AStationStartsBySendingTheWaitingRecords) {

@@ -5,24 +5,18 @@
 #include <string>
 
 #include "runtime/colors.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class AdviceWindowTest : public ::testing::Test {
+class AdviceWindowTest : public ::testing::Test, public test::TestStation {
  protected:
-  test::HeadlessPlatform platform;
-  Station station{platform};
-  Frm_Sightbin& main = station.Frm_Sightbin;
   void SetUp() override {
-    main.EyevaultFlag = true;
-    main.load();
-    main.LanguageNumber = 1;
+    skipStartup();
     main.FoundCount = 10;
   }
-  std::string t(int n) { return station.Frm_Advisor.Translate(1, n); }
+  std::string t(int n) { return st.Frm_Advisor.Translate(1, n); }
   // The entry panel's handlers keep the levels and the SE boxes current.
   void enter(const std::string& sphL, const std::string& sphR, const std::string& age) {
     main.Txt_Sphere_Left.setText(sphL);
@@ -70,8 +64,8 @@ TEST_F(AdviceWindowTest, SpanishTexts) {
   enter("-2.00", "-2.00", "45");
   main.Make_Recommendation();
   EXPECT_EQ(main.Lbl_Recommendation.caption(),
-            station.Frm_Advisor.Translate(2, 362) + station.Frm_Advisor.Translate(2, 364));
-  EXPECT_EQ(main.RecommendationLines[3], station.Frm_Advisor.Translate(2, 365));
+            st.Frm_Advisor.Translate(2, 362) + st.Frm_Advisor.Translate(2, 364));
+  EXPECT_EQ(main.RecommendationLines[3], st.Frm_Advisor.Translate(2, 365));
 }
 
 TEST_F(AdviceWindowTest, MissingAgeMarksTheAgeBox) {
@@ -115,7 +109,7 @@ TEST_F(AdviceWindowTest, AdviceAskedForWhileItLetsEventsRunRunsAgain) {
   // for the advice: it is not dropped, and the last prescription wins.
   enter("-2.00", "-2.00", "45");
   int calls = 0;
-  platform.headless().schedule(platform.headless().now(), [&] {
+  p.headless().schedule(p.headless().now(), [&] {
     ++calls;
     enter("0.50", "0.50", "38");  // the age chart's add 1.00 makes the reading power 1.5
     main.FoundCount = 2;

@@ -2,23 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "matching/correction_levels.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class CorrectionLevelsTest : public ::testing::Test {
+class CorrectionLevelsTest : public ::testing::Test, public test::TestStation {
  protected:
-  test::HeadlessPlatform platform;
-  Station station{platform};
-  Frm_Sightbin& main = station.Frm_Sightbin;
-  Frm_Advisor& wizard = station.Frm_Advisor;
-  void SetUp() override {
-    main.EyevaultFlag = true;
-    main.load();
-    main.LanguageNumber = 1;
-  }
+  void SetUp() override { skipStartup(); }
   // Writes the boxes without their change handlers, so only the routine
   // under test computes.
   void setQuietly(TextBox& box, const std::string& text) {

@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "runtime/text.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class EntryPanelTest : public ::testing::Test {
+class EntryPanelTest : public ::testing::Test, public test::TestStation {
  protected:
-  test::HeadlessPlatform platform;
-  Station station{platform};
-  Frm_Sightbin& main = station.Frm_Sightbin;
-  Frm_ProgramOptions& options = station.Frm_ProgramOptions;
-  Frm_Advisor& wizard = station.Frm_Advisor;
-  Frm_Autorefractor& capture = station.Frm_Autorefractor;
+  Frm_ProgramOptions& options = po;
 
   void SetUp() override {
-    main.EyevaultFlag = true;
-    main.load();
-    main.LanguageNumber = 1;
+    skipStartup();
     // The panel as the start-up leaves it.
     main.JumpBack = true;
     for (TextBox* b : {&main.Txt_Sphere_Left, &main.Txt_Sphere_Right, &main.Txt_LeftAdd, &main.Txt_RightAdd})

@@ -7,30 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class LayoutReversalTest : public ::testing::Test {
+class LayoutReversalTest : public ::testing::Test, public test::TestStation {
  protected:
-  test::HeadlessPlatform platform;
-  Station station{platform};
-  Frm_Sightbin& main = station.Frm_Sightbin;
-
   void SetUp() override {
-    main.EyevaultFlag = true;
-    main.load();
-    main.LanguageNumber = 1;
     // The searches the reversal runs load the inventory from the data folder.
-    main.InventoryLocation = platform.documentsDir() + "/Eyevault";
+    skipStartup();
     // What the start-up leaves: left eye first, in the matching tab order.
     main.FlipLeftFirst = true;
     main.TabIndexleft();
   }
 
-  std::string text(int n) { return station.Frm_Advisor.Translate(main.LanguageNumber, n); }
+  std::string text(int n) { return st.Frm_Advisor.Translate(main.LanguageNumber, n); }
 
   // The window's controls in tab order (controls sharing a place keep their
   // declaration order, as the view keeps them).
@@ -188,7 +180,7 @@ TEST_F(LayoutReversalTest, SearchesOnlyWhenBothSpheresAreFilled) {
   // The search starts by emptying the result list, so a line left in it
   // shows whether one ran. The stock is empty and counts as loaded.
   main.InventoryLoaded = true;
-  station.Frm_ProgramOptions.Chk_AutoSearch.setValue(0);
+  st.Frm_ProgramOptions.Chk_AutoSearch.setValue(0);
   struct Case {
     const char *left, *right;
     bool searches;
@@ -236,15 +228,15 @@ TEST_F(LayoutReversalTest, HomeSetsTheDesignSizeAtTheCornerAndReportsIt) {
     SCOPED_TRACE(c.expected);
     main.LanguageNumber = c.language;
     main.move(c.left, c.top, c.width, c.height);
-    const size_t shown = platform.messageBoxes().size();
+    const size_t shown = p.messageBoxes().size();
     main.Cmd_Sizer.setVisible(true);
     main.Cmd_Sizer.userClick();
     EXPECT_EQ(main.left(), 0);
     EXPECT_EQ(main.top(), 0);
     EXPECT_EQ(main.width(), 14295);
     EXPECT_EQ(main.height(), 10830);
-    ASSERT_EQ(platform.messageBoxes().size(), shown + 1);
-    const test::ShownBox& box = platform.messageBoxes().back();
+    ASSERT_EQ(p.messageBoxes().size(), shown + 1);
+    const test::ShownBox& box = p.messageBoxes().back();
     EXPECT_EQ(box.text, c.expected);
     EXPECT_EQ(box.title, text(442));
     EXPECT_EQ(box.buttons(), mb::OkOnly);

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "runtime/text.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
 #include "support/inventory_pairs.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
@@ -26,32 +25,11 @@ struct Typed {
   const char* add = "    ";
 };
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public ::testing::Test, public test::TestStation {
  protected:
-  SearchTest() : st(p), sb(st.Frm_Sightbin) {
-    sb.EyevaultFlag = true;  // the load then skips the start-up sequence
-    sb.load();
-    // The readings log of a hand-entered search goes to the test's own folder.
-    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(sb.InventoryLocation);
-    sb.LanguageNumber = 1;
-    sb.Max_Sphere_OverageValue = "1.00";
-    sb.Max_Cylinder_OverageValue = "1.00";
-    sb.Axis_DeviationValue = "15";
-    sb.Max_CylinderValue = ".5";
-    sb.LeftToleranceMultiplier = sb.RightToleranceMultiplier = 1.0;
-    sb.MatchBothValue = true;
-    sb.LeftOnlyValue = sb.RightOnlyValue = false;
-    sb.FlipLeftFirst = true;
-    st.Frm_ProgramOptions.Chk_English.setValue(1);
-    st.Frm_ProgramOptions.Txt_YearsOverMinus.setText("35");
-    // The dispensing rules off unless a test turns one on.
-    for (CheckBox* rule : {&st.Frm_ProgramOptions.Chk_OrvaneRule, &st.Frm_ProgramOptions.Chk_NoOverplus,
-                           &st.Frm_ProgramOptions.Chk_NoOverCylinder, &st.Frm_ProgramOptions.Chk_NoOverMinus,
-                           &st.Frm_ProgramOptions.Chk_UpTo50, &st.Frm_ProgramOptions.Chk_IncludeEither})
-      rule->setValue(0);
-    sb.InventoryLoaded = true;
-    sb.InventoryCount = 0;
+  SearchTest() {
+    skipStartup({.plainMatching = true, .rulesOff = true});
+    po.Txt_YearsOverMinus.setText("35");
     // Every status text the search shows, in order.
     auto previous = sb.Txt_Status.onChange;
     sb.Txt_Status.onChange = [this, previous] {
@@ -97,9 +75,7 @@ class SearchTest : public ::testing::Test {
   }
   std::string text(int n) { return st.Frm_Advisor.Translate(sb.LanguageNumber, n); }
 
-  test::HeadlessPlatform p;
-  Station st;
-  Frm_Sightbin& sb;
+  Frm_Sightbin& sb = main;
   int position = 0;
   std::vector<std::string> statuses;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/event_loop.h"
 #include "startup/string_table.h"
@@ -143,6 +143,16 @@ TEST_F(ExportsTest, APreviousExportThatCannotBeCopiedIsKept) {
                 sb.DeletedFileName);
   EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
   EXPECT_TRUE(p.fakeLauncher().requests.empty());  // no follow-up after a failed export
+
+  sb.LanguageNumber = 2;
+  p.headlessFiles().refuseWritesUnder = sb.InventoryLocation;
+  sb.SaveDeletedRejectedInventory.userClick();
+  p.headlessFiles().refuseWritesUnder = "";
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_EQ(p.messageBoxes()[1].text,
+            "El archivo de inventario eliminado / rechazado NO se creó: no se pudo copiar el archivo anterior a " +
+                backupPath("12-7-2026-3-04-09-PM") +
+                " (error 70: Permiso denegado)\r\nEl archivo anterior se conserva: " + sb.DeletedFileName);
 }
 
 TEST_F(ExportsTest, MessagesFollowTheLanguage) {
@@ -194,7 +204,7 @@ TEST_F(ExportsTest, TheUsersScriptRunsFromTheDataFolder) {
   EXPECT_EQ(p.fakeLauncher().requests[0].target, script);
   EXPECT_EQ(p.fakeLauncher().requests[0].folder, sb.InventoryLocation);
 
-  p.fakeLauncher().result = LaunchResult{false, "not executable"};
+  p.fakeLauncher().result = LaunchResult{false, "not executable", LaunchFailure::NotExecutable, "", ""};
   sb.SaveDeletedRejectedInventory.userClick();
   EXPECT_EQ(p.fakeLauncher().requests.size(), 2u);
   EXPECT_EQ(p.messageBoxes().size(), 3u);
@@ -220,9 +230,9 @@ TEST_F(ExportsTest, AnExportThatCannotBeWrittenIsNeverReportedCreated) {
       {"refused, in Spanish", 2, dataFile("Total_Inventory_Deleted_Rejected.txt"),
        dataFile("Total_Inventory_UnMatched.txt"),
        "El archivo de inventario eliminado / rechazado NO se creó: " +
-           dataFile("Total_Inventory_Deleted_Rejected.txt") + " (error 70: Permission denied)",
+           dataFile("Total_Inventory_Deleted_Rejected.txt") + " (error 70: Permiso denegado)",
        "El archivo de recetas incomparables NO se creó: " + dataFile("Total_Inventory_UnMatched.txt") +
-           " (error 70: Permission denied)"},
+           " (error 70: Permiso denegado)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -286,11 +296,11 @@ TEST_F(ExportsTest, GoldenExports) {
   unmatched(3, {12.5, -6, 45, 14, 9.5}, {-0.25, -0.25, 1, 0, -0.375});
   sb.SaveDeletedRejectedInventory.userClick();
   sb.SaveUNMatchedMeasurementsFile.userClick();
-  expectGolden(readBytes(sb.DeletedFileName), "export_deleted_rejected.txt");
-  expectGolden(readBytes(sb.UnMatchedFileName), "export_unmatched.txt");
+  expectGolden(readBytes(sb.DeletedFileName), "output", "export_deleted_rejected.txt");
+  expectGolden(readBytes(sb.UnMatchedFileName), "output", "export_unmatched.txt");
   // The next export keeps that file, byte for byte, under its dated name.
   sb.SaveDeletedRejectedInventory.userClick();
-  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "export_deleted_rejected.txt");
+  expectGolden(readBytes(backupPath("12-7-2026-3-04-09-PM")), "output", "export_deleted_rejected.txt");
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "runtime/colors.h"
 #include "runtime/text.h"
 #include "startup/station.h"
 #include "startup/string_table.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
@@ -562,20 +562,12 @@ TEST(PickListPrinting, AFailedOperationIsSkippedAndPrintingGoesOn) {
 
 // ---------------------------------------------------------------- the station
 
-class PickListStation : public ::testing::Test {
+class PickListStation : public ::testing::Test, public test::TestStation {
  protected:
   PickListStation() {
-    main.EyevaultFlag = true;
-    main.load();
-    // A search started by a check box loads the inventory from here.
-    main.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(main.InventoryLocation);
-    main.LanguageNumber = 1;
+    skipStartup();
     p.headlessClock().set(DateTime{2026, 12, 17, 14, 5, 9});
   }
-  test::HeadlessPlatform p;
-  Station st{p};
-  Frm_Sightbin& main = st.Frm_Sightbin;
 };
 
 // ---------------------------------------------------------------- golden pages
@@ -648,7 +640,7 @@ class PickListGolden : public PickListStation {
   // golden file; a missing golden file leaves the page beside it as .actual.
   void expectGolden(const std::string& name) {
     main.Cmd_PrintList.userClick();
-    test::expectGolden(p.recordingPrinter().transcript(true), name);
+    test::expectGolden(p.recordingPrinter().transcript(true), "output", name);
     EXPECT_TRUE(p.messageBoxes().empty());
   }
 };

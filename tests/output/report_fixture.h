@@ -3,34 +3,24 @@
 // folder and a fixed clock; the tests fill the in-memory tables themselves.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, public TestStation {
  protected:
-  ReportTest() : st(p), sb(st.Frm_Sightbin) {
-    sb.EyevaultFlag = true;  // the window's load then skips the start-up sequence
-    sb.load();
-    sb.LanguageNumber = 1;
+  ReportTest() {
+    skipStartup();
     sb.FlipLeftFirst = true;
-    sb.PublicMaximumLocations = 32000;
-    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(sb.InventoryLocation);
     sb.ReportFileName = dataFile("Total_Inventory_Report.txt");
     sb.DeletedFileName = dataFile("Total_Inventory_Deleted_Rejected.txt");
     sb.UnMatchedFileName = dataFile("Total_Inventory_UnMatched.txt");
     // 7 December 2026, 3:04:09 in the afternoon.
     p.headlessClock().set(DateTime{2026, 12, 7, 15, 4, 9});
   }
-
-  std::string dataFile(const std::string& name) const { return sb.InventoryLocation + "/" + name; }
 
   // A pair at record position k with bag number bag, as the loader keeps it.
   void pair(int k, int bag, bool givenOut = false, int rejects = 0) {
@@ -52,25 +42,9 @@ class ReportTest : public ::testing::Test {
   }
 
   // The lines of a file as read back (CR LF checked separately).
-  static std::vector<std::string> lines(const std::string& path) {
-    const std::string text = readFile(path);
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) {
-        out.push_back(text.substr(start) + "<no line end>");
-        break;
-      }
-      out.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    return out;
-  }
+  static std::vector<std::string> lines(const std::string& path) { return fileLines(path); }
 
-  HeadlessPlatform p;
-  Station st;
-  Frm_Sightbin& sb;
+  Frm_Sightbin& sb = main;
 };
 
 }  // namespace lv::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/golden.h"
+#include "support/golden.h"
 #include "output/report_fixture.h"
 #include "runtime/text.h"
 #include "startup/string_table.h"
@@ -33,12 +33,34 @@ class ReportsTest : public ReportTest {
 
 TEST_F(ReportsTest, AReportNothingCanShowSaysWhereTheFileIs) {
   pair(1, 1, true);
-  p.fakeLauncher().result = {false, "xdg-open could not open " + sb.ReportFileName + " (exit status 3)"};
-  sb.DeletedReport.userClick();
-  ASSERT_EQ(p.messageBoxes().size(), 1u);
-  EXPECT_NE(p.messageBoxes()[0].text.find(sb.ReportFileName), std::string::npos) << p.messageBoxes()[0].text;
-  EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
-  EXPECT_FALSE(report().empty());  // the report itself was written
+  const LaunchResult nothingOpensIt{false, "xdg-open could not open " + sb.ReportFileName + " (exit status 3)",
+                                    LaunchFailure::NothingOpensIt, "xdg-open", "3"};
+  const LaunchResult noOpener{false, "xdg-open is not installed", LaunchFailure::NoOpener, "xdg-open", ""};
+  struct Case {
+    int language;
+    LaunchResult result;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1, nothingOpensIt,
+       "The report was written to " + sb.ReportFileName +
+           ", but it could not be shown: no program on this computer can open it (xdg-open ended with status "
+           "3).\r\n\r\nTo read it, install a text editor."},
+      {2, noOpener,
+       "El informe se escribió en " + sb.ReportFileName +
+           ", pero no se pudo mostrar: este equipo no tiene ningún programa para abrir archivos (xdg-open no está "
+           "instalado).\r\n\r\nPara leerlo, instale un editor de texto."},
+  };
+  for (const Case& c : cases) {
+    p.headless().boxes.clear();
+    sb.LanguageNumber = static_cast<std::int16_t>(c.language);
+    p.fakeLauncher().result = c.result;
+    sb.DeletedReport.userClick();
+    ASSERT_EQ(p.messageBoxes().size(), 1u);
+    EXPECT_EQ(p.messageBoxes()[0].text, c.expected);
+    EXPECT_EQ(p.messageBoxes()[0].icon(), mb::Exclamation);
+    EXPECT_FALSE(report().empty());  // the report itself was written
+  }
 }
 
 // Ten items fill a line that the first ending line closes; the eleventh
@@ -216,7 +238,7 @@ TEST_F(ReportsTest, GoldenReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
     c.item->userClick();
-    expectGolden(readBytes(sb.ReportFileName), c.golden);
+    expectGolden(readBytes(sb.ReportFileName), "output", c.golden);
   }
 }
 

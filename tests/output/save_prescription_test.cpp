@@ -8,8 +8,7 @@
 
 #include "output/frm_save_prescription.h"
 #include "runtime/event_loop.h"
-#include "startup/station.h"
-#include "support/headless_platform.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
@@ -18,22 +17,15 @@ using Boxes = std::array<std::string, 10>;
 
 const Boxes kPrescription{"-1.25", "-0.50", "92.7", "-1.50", "-1.50", "+2.00", "-1.00", "180", "1.50", "1.50"};
 
-class SavePrescriptionTest : public ::testing::Test {
+class SavePrescriptionTest : public ::testing::Test, public test::TestStation {
  protected:
-  SavePrescriptionTest() : st(p), sb(st.Frm_Sightbin), prompt(st.Frm_SavePrescription) {
-    sb.EyevaultFlag = true;  // the window's load then skips the start-up sequence
-    sb.LanguageNumber = 1;
-    sb.MsgNewLine = "\r\n";
-    sb.PublicMaximumLocations = 32000;
+  SavePrescriptionTest() {
+    skipStartup({.loadMain = false, .loadOptions = true});
     sb.SavePrescriptionASK = true;
     sb.SavePrescriptionYesNo = true;
-    sb.InventoryLocation = p.documentsDir() + "/Eyevault";
-    std::filesystem::create_directories(sb.InventoryLocation);
     test::writeFile(sb.InventoryLocation + "/Total_Inventory.txt",
                     "1,-1.25,-0.50,90,0,-1.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,\r\n"
                     "2,-2.25,-0.50,90,0,-2.00,-0.25,85,0,0,0,0,0,0,M,2,ok,,\r\n");
-    st.Frm_ProgramOptions.Txt_HighestInventoryNumber.setText("32000");
-    st.Frm_ProgramOptions.Chk_EnableNetJournal.setValue(0);
     sb.load();
   }
 
@@ -66,10 +58,8 @@ class SavePrescriptionTest : public ::testing::Test {
     return n;
   }
 
-  test::HeadlessPlatform p;
-  Station st;
-  Frm_Sightbin& sb;
-  Frm_SavePrescription& prompt;
+  Frm_Sightbin& sb = main;
+  Frm_SavePrescription& prompt = st.Frm_SavePrescription;
 };
 
 TEST_F(SavePrescriptionTest, YesWritesTheJournalLineAndTheTableEntry) {
@@ -288,6 +278,35 @@ TEST_F(SavePrescriptionTest, AFullTableStillGetsTheJournalLine) {
   EXPECT_EQ(p.messageBoxes()[0].text,
             "The prescription was saved in the journal, but the list of unmatched prescriptions already holds 2000 "
             "and does not show it in the report or the export.");
+  sb.LanguageNumber = 2;
+  save();
+  ASSERT_EQ(p.messageBoxes().size(), 2u);
+  EXPECT_EQ(p.messageBoxes()[1].text,
+            "La receta se guardó en el diario, pero la lista de recetas sin coincidencia ya tiene 2000 y no la "
+            "muestra en el informe ni en la exportación.");
+}
+
+// The box that holds no number is named in the operator's language.
+TEST_F(SavePrescriptionTest, TheBoxWithoutANumberIsNamedInSpanish) {
+  sb.LanguageNumber = 2;
+  answerWith(&Frm_SavePrescription::Cmd_Yes);
+  struct Case {
+    Boxes boxes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"1.5x", "", "", "", "", "", "", "", "", ""},
+       "La casilla esfera izquierda contiene \"1.5x\", que no es un número. La receta no se guardó."},
+      {{"", "", "", "", "", "", "", "", "", "2,5"},
+       "La casilla equivalente esférico derecho contiene \"2,5\", que no es un número. La receta no se guardó."},
+  };
+  for (const Case& c : cases) {
+    const std::size_t boxes = p.messageBoxes().size();
+    enter(c.boxes);
+    save();
+    ASSERT_EQ(p.messageBoxes().size(), boxes + 1);
+    EXPECT_EQ(p.messageBoxes().back().text, c.message);
+  }
 }
 
 TEST_F(SavePrescriptionTest, ASaveDuringALoadIsTakenOnceByItsReplay) {

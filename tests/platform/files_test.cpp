@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -324,6 +326,68 @@ TEST_F(FilesTest, AFileLockKeepsOthersOutUntilItIsReleased) {
   other.unlockFile(again);
   EXPECT_EQ(files_.lockFile(path("nofolder/JournalFile.txt"), 0), 0);
   EXPECT_EQ(files_.lastError(), 76);
+}
+
+// Why a lock was not had: held by someone, not offered by the file system,
+// or a file that cannot be reached.
+TEST_F(FilesTest, ALockRefusalSaysWhetherTheFileSystemOffersLocks) {
+  struct NoLocks : Files {
+    int refusal = 0;
+    int placeByteRangeLock(int fd, const std::string& p, long long offset) override {
+      return refusal != 0 ? refusal : Files::placeByteRangeLock(fd, p, offset);
+    }
+  };
+  const std::string journal = path("JournalFile.txt");
+  const struct {
+    int refusal;
+    Files::LockRefusal expected;
+  } cases[] = {
+      {ENOLCK, Files::LockRefusal::NotOffered}, {EOPNOTSUPP, Files::LockRefusal::NotOffered},
+      {ENOTSUP, Files::LockRefusal::NotOffered}, {EINVAL, Files::LockRefusal::NotOffered},
+      {EAGAIN, Files::LockRefusal::Held},        {EACCES, Files::LockRefusal::Held},
+      {EIO, Files::LockRefusal::Unreachable},
+  };
+  for (const auto& c : cases) {
+    NoLocks files;
+    files.refusal = c.refusal;
+    EXPECT_EQ(files.lockFile(journal, 0), 0) << c.refusal;
+    EXPECT_EQ(files.lastLockRefusal(), c.expected) << c.refusal;
+  }
+  NoLocks files;
+  const int lock = files.lockFile(journal, 0);
+  ASSERT_GT(lock, 0);
+  EXPECT_EQ(files.lastLockRefusal(), Files::LockRefusal::None);
+  Files other;
+  EXPECT_EQ(other.lockFile(journal, 0), 0);
+  EXPECT_EQ(other.lastLockRefusal(), Files::LockRefusal::Held) << "a real lock held by another";
+  files.unlockFile(lock);
+  EXPECT_EQ(other.lockFile(path("nofolder/JournalFile.txt"), 0), 0);
+  EXPECT_EQ(other.lastLockRefusal(), Files::LockRefusal::Unreachable);
+}
+
+// Every call that changes the disk is announced before it is made, so a
+// test can count them or stop the process at any one.
+TEST_F(FilesTest, EveryChangeToTheDiskIsAnnouncedFirst) {
+  struct Counting : Files {
+    std::vector<std::string> seen;
+    void aboutToChange(const char* what, const std::string& p) override {
+      seen.push_back(std::string(what) + " " + p.substr(p.find_last_of('/') + 1));
+    }
+  };
+  Counting files;
+  ASSERT_TRUE(files.open(1, path("a.txt"), FileMode::Append));
+  ASSERT_TRUE(files.writeLine(1, "x"));
+  files.close(1);
+  ASSERT_TRUE(files.rename(path("a.txt"), path("b.txt")));
+  ASSERT_TRUE(files.copy(path("b.txt"), path("c.txt")));
+  ASSERT_TRUE(files.remove(path("b.txt")));
+  const int lock = files.lockFile(path("c.txt"), 0);
+  files.unlockFile(lock);
+  const std::string folder = path("").substr(0, path("").size() - 1);
+  const std::string folderName = folder.substr(folder.find_last_of('/') + 1);
+  EXPECT_EQ(files.seen, (std::vector<std::string>{"open a.txt", "write a.txt", "sync a.txt", "rename b.txt",
+                                                   "sync " + folderName, "copy c.txt", "remove b.txt",
+                                                   "lock c.txt", "unlock c.txt"}));
 }
 
 }  // namespace

@@ -103,23 +103,38 @@ TEST_F(LauncherTest, FailuresComeWithAReason) {
   LinuxLauncher launcher;
   LinuxLauncher noOpener(root + "/no-such-opener");
   LinuxLauncher notInstalled("lensvault-no-such-program");
+  // The kind and the program let the station word the failure for the
+  // operator; the reason stays for the technical record.
   struct Case {
     const char* what;
     LaunchResult result;
     std::string reasonHas;
+    LaunchFailure kind;
+    std::string program, detail;
   } cases[] = {
-      {"missing report", launcher.openInTextEditor(root + "/missing.txt"), "File not found: " + root + "/missing.txt"},
-      {"missing document", launcher.openDocument(root + "/help.pdf"), "File not found"},
-      {"missing script", launcher.runScript(root + "/none.sh", root), "File not found"},
-      {"missing folder", launcher.runScript(root + "/move.sh", root + "/nowhere"), "Folder not found"},
-      {"no opener", noOpener.openInTextEditor(root + "/report.txt"), "not installed"},
-      {"opener not on PATH", notInstalled.openWebAddress("https://example.org"), "lensvault-no-such-program is not installed"},
-      {"option for an address", launcher.openWebAddress("--help"), "Not a web address"},
-      {"no shell", LinuxLauncher::start({root + "/report.txt"}), "Cannot start"},
+      {"missing report", launcher.openInTextEditor(root + "/missing.txt"), "File not found: " + root + "/missing.txt",
+       LaunchFailure::FileMissing, "", ""},
+      {"missing document", launcher.openDocument(root + "/help.pdf"), "File not found", LaunchFailure::FileMissing,
+       "", ""},
+      {"missing script", launcher.runScript(root + "/none.sh", root), "File not found", LaunchFailure::FileMissing,
+       "", ""},
+      {"missing folder", launcher.runScript(root + "/move.sh", root + "/nowhere"), "Folder not found",
+       LaunchFailure::FolderMissing, "", root + "/nowhere"},
+      {"no opener", noOpener.openInTextEditor(root + "/report.txt"), "not installed", LaunchFailure::NoOpener,
+       root + "/no-such-opener", ""},
+      {"opener not on PATH", notInstalled.openWebAddress("https://example.org"),
+       "lensvault-no-such-program is not installed", LaunchFailure::NoOpener, "lensvault-no-such-program", ""},
+      {"option for an address", launcher.openWebAddress("--help"), "Not a web address",
+       LaunchFailure::NotAWebAddress, "", ""},
+      {"no shell", LinuxLauncher::start({root + "/report.txt"}), "Cannot start", LaunchFailure::CannotStart,
+       root + "/report.txt", "not found or not executable"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(c.result.ok) << c.what;
     EXPECT_NE(c.result.reason.find(c.reasonHas), std::string::npos) << c.what << ": " << c.result.reason;
+    EXPECT_EQ(c.result.failure, c.kind) << c.what;
+    EXPECT_EQ(c.result.program, c.program) << c.what;
+    EXPECT_EQ(c.result.detail, c.detail) << c.what;
   }
 }
 
@@ -133,6 +148,9 @@ TEST_F(LauncherTest, AnOpenerThatCannotOpenTheFileIsAFailureNamingItsFullPath) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.reason.find(root + "/printout.pdf"), std::string::npos) << r.reason;
   EXPECT_NE(r.reason.find("exit status 3"), std::string::npos) << r.reason;
+  EXPECT_EQ(r.failure, LaunchFailure::NothingOpensIt);
+  EXPECT_EQ(r.program, opener);
+  EXPECT_EQ(r.detail, "3");
 
   // One that hands the file on and succeeds, or is still running when the
   // wait ends, is a success.

@@ -18,7 +18,7 @@
 namespace lv::qt {
 namespace {
 
-class CaptureWindowView : public ::testing::Test, public test::OptionsStation {
+class CaptureWindowView : public ::testing::Test, public test::TestStation {
  protected:
   CaptureWindowView() {
     ownApp = ensureApplication();

@@ -12,13 +12,13 @@
 
 #include "qtview/form_window.h"
 #include "qtview/qt_event_loop.h"
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 #include "view_test_support.h"
 
 namespace lv::qt {
 namespace {
 
-class ReadingsPracticeView : public ::testing::Test, public test::OptionsStation {
+class ReadingsPracticeView : public ::testing::Test, public test::TestStation {
  protected:
   ReadingsPracticeView() {
     ownApp = ensureApplication();

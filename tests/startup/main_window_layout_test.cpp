@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "startup/station.h"
-#include "startup/string_table.h"
 #include "support/headless_platform.h"
 
 namespace lv {
@@ -162,33 +161,6 @@ TEST_F(MainWindowLayoutTest, EyeTwinsHaveTheSameSizeAndRowSoTheReversalKeepsTheL
   }
   EXPECT_EQ(sb.Chk_NOEquivLeft.left(), 2600);
   EXPECT_EQ(sb.Chk_NOEquivRight.left(), 4560);
-}
-
-TEST_F(MainWindowLayoutTest, EnglishLanguageAdjustmentsAreTheDesignValues) {
-  for (const LayoutAdjustment& a : layoutAdjustments()) {
-    if (a.window != "Frm_Sightbin" || a.language != kLanguageEnglish) continue;
-    Control* c = sb.find(a.control, a.index);
-    ASSERT_NE(c, nullptr) << a.control;
-    SCOPED_TRACE(a.control);
-    if (a.left) {
-      EXPECT_EQ(c->left(), *a.left);
-    }
-    if (a.top) {
-      EXPECT_EQ(c->top(), *a.top);
-    }
-    if (a.width) {
-      EXPECT_EQ(c->width(), *a.width);
-    }
-    if (a.height) {
-      EXPECT_EQ(c->height(), *a.height);
-    }
-    if (a.fontSize) {
-      EXPECT_EQ(c->fontSize(), *a.fontSize);
-    }
-    if (a.alignment) {
-      EXPECT_EQ(static_cast<Label*>(c)->alignment(), *a.alignment);
-    }
-  }
 }
 
 TEST_F(MainWindowLayoutTest, DesignValuesTheWindowReliesOn) {

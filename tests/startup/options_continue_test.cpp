@@ -6,19 +6,19 @@
 #include <filesystem>
 
 #include "autorefractor/model_table.h"
-#include "options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class OptionsContinueTest : public ::testing::Test, public test::OptionsStation {
+class OptionsContinueTest : public ::testing::Test, public test::TestStation {
  protected:
   OptionsContinueTest() {
     writeOptions(test::designOptionsFields());
     started = start();
     // From here a written file shows as a file that exists again.
-    std::filesystem::permissions(path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    std::filesystem::remove(path());
+    std::filesystem::permissions(optionsPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::remove(optionsPath());
   }
   // Opens the window from the menu; `inside` acts while it is shown, then
   // `close` (CONTINUE by default) closes it.
@@ -30,14 +30,14 @@ class OptionsContinueTest : public ::testing::Test, public test::OptionsStation 
     });
     main.SetOptions_Click();
   }
-  bool written() const { return std::filesystem::exists(path()); }
+  bool written() const { return std::filesystem::exists(optionsPath()); }
   void forgetFile() {
     if (!written()) return;
-    std::filesystem::permissions(path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    std::filesystem::remove(path());
+    std::filesystem::permissions(optionsPath(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::remove(optionsPath());
   }
   std::vector<std::string> fileFields() {
-    const std::string all = test::readFile(path());
+    const std::string all = test::readFile(optionsPath());
     return test::splitOptionsLine(all.substr(0, all.size() - 2));
   }
   int restartNotices() {
@@ -274,14 +274,14 @@ class FirstStartTest : public ::testing::Test {
       w.Cmd_Continue.userClick();
     });
     ASSERT_TRUE(first.start());
-    ASSERT_TRUE(std::filesystem::exists(first.path()));
-    later.writeFile(first.path());
+    ASSERT_TRUE(std::filesystem::exists(first.optionsPath()));
+    later.writeFile(first.optionsPath());
     ASSERT_TRUE(later.start());
   }
-  struct Later : test::OptionsStation {
-    void writeFile(const std::string& from) { test::writeFile(path(), test::readFile(from)); }
+  struct Later : test::TestStation {
+    void writeFile(const std::string& from) { test::writeFile(optionsPath(), test::readFile(from)); }
   };
-  test::OptionsStation first;
+  test::TestStation first;
   Later later;
   std::string designAxis;
 };

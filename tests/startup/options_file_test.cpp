@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "options_test_support.h"
+#include "support/test_station.h"
 #include "startup/options_file.h"
 
 namespace lv {
 namespace {
 
-using test::OptionsStation;
+using test::TestStation;
 
-class OptionsFileTest : public ::testing::Test, public OptionsStation {};
+class OptionsFileTest : public ::testing::Test, public TestStation {};
 
 TEST_F(OptionsFileTest, DesignFileStartsAndComposesTheSameLine) {
   writeOptions(test::designOptionsFields());
@@ -32,7 +32,7 @@ TEST_F(OptionsFileTest, SevenFieldFileEndsWithTheModelMessage) {
   EXPECT_EQ(box.icon(), mb::Critical);
   EXPECT_EQ(box.title, "Options File Error!");
   EXPECT_NE(box.text.find("\"\""), std::string::npos) << box.text;
-  EXPECT_NE(box.text.find(path()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find(optionsPath()), std::string::npos) << box.text;
   EXPECT_EQ(p.fakeSerial().opens, 0);
 }
 
@@ -41,7 +41,7 @@ TEST_F(OptionsFileTest, UnsupportedModelMessageNamesTheValueAndTheFile) {
   EXPECT_FALSE(start());
   ASSERT_EQ(p.messageBoxes().size(), 1u);
   EXPECT_EQ(p.messageBoxes()[0].text,
-            "Unsupported autorefractor model \"Acme 3000\" was selected in options file!\r\n" + path() +
+            "Unsupported autorefractor model \"Acme 3000\" was selected in options file!\r\n" + optionsPath() +
                 "\r\n-- Exiting");
 }
 
@@ -53,7 +53,7 @@ TEST_F(OptionsFileTest, UnsupportedKeywordsEndTheProgram) {
   } cases[] = {{1, "DEFAULTS", 444}, {1, "", 444}, {2, "BOTH", 446}, {3, "READING", 447}};
   for (const Case& c : cases) {
     // A Spanish file: its language field is not read yet, so the box is English.
-    OptionsStation s;
+    TestStation s;
     auto f = test::designOptionsFields();
     f.at(c.field - 1) = c.value;
     f.at(56) = "2";
@@ -75,7 +75,7 @@ TEST_F(OptionsFileTest, PresetKeywordPressesTheMainWindowButton) {
                {"DEFAULT/2", &Frm_Sightbin::CMD_2DefDev2},       {"DEFAULT", &Frm_Sightbin::Cmd_Default},
                {"DEFAULT*2", &Frm_Sightbin::Cmd_2DefTimes2},     {"Max", &Frm_Sightbin::Cmd_MAX}};
   for (const Case& c : cases) {
-    OptionsStation s;
+    TestStation s;
     s.writeOptionsWith(1, c.keyword);
     s.preload();
     std::string pressed;
@@ -134,7 +134,7 @@ TEST_F(OptionsFileTest, YearsBelowThirtyFiveShowButAreStoredAsThirtyFive) {
 
 TEST_F(OptionsFileTest, HighestInventoryNumberOutsideTheRangeBecomes32000) {
   for (const std::string value : {"1", "", "40000", "0", "abc"}) {
-    OptionsStation s;
+    TestStation s;
     s.writeOptionsWith(50, value);
     ASSERT_TRUE(s.start()) << value;
     EXPECT_EQ(s.po.Txt_HighestInventoryNumber.text(), "32000") << value;
@@ -264,13 +264,13 @@ TEST_F(OptionsFileTest, WriteReadRoundTripOfEveryChangedField) {
   EXPECT_NE(line.find("\"Ward 3, Printer\""), std::string::npos);
 
   ASSERT_TRUE(writeOptionsFile(st, line));
-  EXPECT_EQ(test::readFile(path()), line + "\r\n");
-  EXPECT_TRUE(p.files().isReadOnly(path()));
+  EXPECT_EQ(test::readFile(optionsPath()), line + "\r\n");
+  EXPECT_TRUE(p.files().isReadOnly(optionsPath()));
 
   // A second station reads the file back.
-  OptionsStation again;
-  std::filesystem::create_directories(std::filesystem::path(again.path()).parent_path());
-  std::filesystem::copy_file(path(), again.path());
+  TestStation again;
+  std::filesystem::create_directories(std::filesystem::path(again.optionsPath()).parent_path());
+  std::filesystem::copy_file(optionsPath(), again.optionsPath());
   again.preload();
   bool maxPressed = false, rightOnly = false;
   again.main.Cmd_MAX.onClick = [&] { maxPressed = true; };
@@ -293,26 +293,26 @@ TEST_F(OptionsFileTest, WriteReadRoundTripOfEveryChangedField) {
 
 TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
   writeOptions(test::designOptionsFields());
-  const std::string before = test::readBytes(path());
+  const std::string before = test::readBytes(optionsPath());
   // The temporary file's place is taken by a folder, so nothing can be written.
-  std::filesystem::create_directories(path() + ".new");
+  std::filesystem::create_directories(optionsPath() + ".new");
   preload();
   EXPECT_FALSE(writeOptionsFile(st, "MAX"));
-  EXPECT_EQ(test::readBytes(path()), before);
+  EXPECT_EQ(test::readBytes(optionsPath()), before);
 }
 
 TEST_F(OptionsFileTest, WriteCreatesTheFolderAndLeavesNoTemporaryFile) {
   preload();
   ASSERT_TRUE(writeOptionsFile(st, po.composeOptionsLine()));
-  EXPECT_TRUE(std::filesystem::exists(path()));
-  EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
+  EXPECT_TRUE(std::filesystem::exists(optionsPath()));
+  EXPECT_FALSE(std::filesystem::exists(optionsPath() + ".new"));
   // A read-only file from an earlier save is replaced too.
   ASSERT_TRUE(writeOptionsFile(st, "MAX"));
-  EXPECT_EQ(test::readFile(path()), "MAX\r\n");
+  EXPECT_EQ(test::readFile(optionsPath()), "MAX\r\n");
 }
 
 TEST_F(OptionsFileTest, FirstStartShowsTheWindowWritesTheFileAndLoadsIt) {
-  ASSERT_FALSE(std::filesystem::exists(path()));
+  ASSERT_FALSE(std::filesystem::exists(optionsPath()));
   bool designState = false;
   p.headless().onModal("Frm_ProgramOptions", [&](Form& f) {
     auto& w = static_cast<Frm_ProgramOptions&>(f);
@@ -328,8 +328,8 @@ TEST_F(OptionsFileTest, FirstStartShowsTheWindowWritesTheFileAndLoadsIt) {
   EXPECT_EQ(p.headless().modalsShown, std::vector<std::string>{"Frm_ProgramOptions"});
   EXPECT_TRUE(designState);
   EXPECT_TRUE(p.messageBoxes().empty());
-  ASSERT_TRUE(std::filesystem::exists(path()));
-  auto f = test::splitOptionsLine(test::readFile(path()).substr(0, test::readFile(path()).size() - 2));
+  ASSERT_TRUE(std::filesystem::exists(optionsPath()));
+  auto f = test::splitOptionsLine(test::readFile(optionsPath()).substr(0, test::readFile(optionsPath()).size() - 2));
   ASSERT_EQ(f.size(), 57u);
   EXPECT_EQ(f[7], "NIKON RETINOMAX");
   EXPECT_EQ(f[8], " 4");

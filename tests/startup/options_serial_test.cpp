@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "autorefractor/model_table.h"
-#include "options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class OptionsSerialTest : public ::testing::Test, public test::OptionsStation {
+class OptionsSerialTest : public ::testing::Test, public test::TestStation {
  protected:
   void writeModel(const std::string& model, const std::string& port) {
     auto f = test::designOptionsFields();
@@ -22,7 +22,7 @@ class OptionsSerialTest : public ::testing::Test, public test::OptionsStation {
 TEST_F(OptionsSerialTest, EveryModelGetsItsSettingsAndOption) {
   // Each model on a station of its own.
   for (const AutorefractorModel& m : AutorefractorModelTable()) {
-    test::OptionsStation s;
+    test::TestStation s;
     // Capture off, so only the model can show the model label.
     s.writeOptionsWith(8, m.keyword);
     s.preload();

@@ -3,12 +3,12 @@
 // the help label.
 #include <gtest/gtest.h>
 
-#include "options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
 
-class OptionsWindowTest : public ::testing::Test, public test::OptionsStation {
+class OptionsWindowTest : public ::testing::Test, public test::TestStation {
  protected:
   OptionsWindowTest() {
     writeOptions(test::designOptionsFields());
@@ -276,10 +276,13 @@ TEST_F(OptionsWindowTest, HelpLabelStartsTheHelpDocument) {
   EXPECT_EQ(p.fakeLauncher().requests[0].target, p.programFilesDir() + "/Lensvault/Options_Window_Help-1.pdf");
   EXPECT_TRUE(p.messageBoxes().empty());
 
-  p.fakeLauncher().result = {false, "no viewer"};
+  p.fakeLauncher().result = {false, "no viewer", LaunchFailure::NothingOpensIt, "xdg-open", "3"};
   po.Lbl_HelpOptions.userClick();
   ASSERT_EQ(p.messageBoxes().size(), 1u);
-  EXPECT_EQ(p.messageBoxes()[0].text, text(460) + "no viewer");
+  EXPECT_EQ(p.messageBoxes()[0].text, "The help document " + p.programFilesDir() +
+                                          "/Lensvault/Options_Window_Help-1.pdf could not be shown: no program on "
+                                          "this computer can open it (xdg-open ended with status 3).\r\n\r\nTo "
+                                          "read it, install a PDF viewer.");
   EXPECT_EQ(p.messageBoxes()[0].buttons(), mb::OkOnly);
 }
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 namespace {
@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 class StartupTest : public ::testing::Test {
  protected:
-  OptionsStation s;
+  TestStation s;
   Frm_Sightbin& main = s.main;
   Frm_ProgramOptions& po = s.po;
   std::string dataFolder() const { return s.p.documentsDir() + "/Eyevault"; }
@@ -115,7 +115,7 @@ TEST_F(StartupTest, TheCommandLineOverridesTheHighestBagNumber) {
     const char* expected;
   } cases[] = {{"5000", "5000"}, {"0", "1"}, {"", "32000"}};
   for (const Case& c : cases) {
-    OptionsStation station;
+    TestStation station;
     station.writeOptions(designOptionsFields());
     station.p.loop().app().commandLine = c.commandLine;
     ASSERT_TRUE(station.start()) << c.commandLine;
@@ -181,14 +181,14 @@ TEST_F(StartupTest, AFirstStartShowsTheOptionsWindowAndLoadsWhatItWrote) {
   });
   ASSERT_TRUE(s.start());
   EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(fs::exists(s.path()));
+  EXPECT_TRUE(fs::exists(s.optionsPath()));
   EXPECT_TRUE(main.visible());
   EXPECT_EQ(main.searchCount(), 2);
 }
 
 TEST_F(StartupTest, AnOptionsFileThatStaysUnreadableDoesNotTrapTheOperator) {
   // The folder cannot hold the file: CONTINUE cannot write it.
-  fs::create_directories(s.path());
+  fs::create_directories(s.optionsPath());
   int shown = 0;
   s.p.headless().onModal("Frm_ProgramOptions", [&](Form&) {
     ++shown;
@@ -210,7 +210,7 @@ TEST_F(StartupTest, EveryWayOutRunsTheExitRoutine) {
               {"menu", [](Frm_Sightbin& m) { m.ExitProgram.userClick(); }},
               {"close box", [](Frm_Sightbin& m) { m.userClose(); }}};
   for (const Way& way : ways) {
-    OptionsStation station;
+    TestStation station;
     station.writeOptions(designOptionsFields());
     ASSERT_TRUE(station.start());
     ASSERT_TRUE(station.p.fakeSerial().portOpen());

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv {
 namespace {
@@ -14,7 +14,7 @@ using Texts = std::array<std::string, 6>;
 
 const Texts kStartValues = {"1.00", "1.00", "15", ".5", "4.00", "0.25"};
 
-class TolerancesTest : public ::testing::Test, public test::OptionsStation {
+class TolerancesTest : public ::testing::Test, public test::TestStation {
  protected:
   TolerancesTest() {
     writeOptions(test::designOptionsFields());

@@ -242,8 +242,13 @@ void RecordingPrinter::endDoc() {
   if (!line_.pieces.empty()) print("", true);
   // A page ended just before the document is no sheet of its own.
   if (doc_.pages.size() > 1 && doc_.pages.back().empty()) doc_.pages.pop_back();
-  documents.push_back(doc_);
   open_ = false;
+  if (refuseJobs) {
+    refused.push_back(doc_);
+    if (onJobRefused) onJobRefused(*refuseJobs);
+    return;
+  }
+  documents.push_back(doc_);
 }
 
 bool RecordingPrinter::selectPrinter(const std::string& name) {
@@ -339,6 +344,14 @@ bool HeadlessFiles::remove(const std::string& path) {
     return false;
   }
   return Files::remove(path);
+}
+
+bool HeadlessFiles::rename(const std::string& from, const std::string& to) {
+  if (renameFault && renameFault(to)) {
+    setError(70);
+    return false;
+  }
+  return Files::rename(from, to);
 }
 
 // ---------------------------------------------------------------- HeadlessPlatform

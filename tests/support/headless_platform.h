@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,10 @@ class RecordingPrinter : public Printer {
 
   std::vector<std::string> names{"Clinic Printer", "Office Printer"};
   std::vector<PrintedDocument> documents;  // ended documents
+  // Set: the print system does not take the next documents; each is kept in
+  // refused instead and onJobRefused is told this.
+  std::optional<Refusal> refuseJobs;
+  std::vector<PrintedDocument> refused;
   // The ended documents as text: one line per printed line, pages separated
   // by a line "--- page ---"; with fonts, each piece is prefixed by
   // "[font size B U]" where its font differs from the previous piece.
@@ -242,10 +247,30 @@ class HeadlessFiles : public Files {
   // Removing a path fails with 70 while this returns true.
   std::function<bool(const std::string& path)> removeFault;
   bool remove(const std::string& path) override;
+  // Putting a file in the place of a path fails with 70 while this returns
+  // true for that path (a file that cannot be replaced).
+  std::function<bool(const std::string& to)> renameFault;
+  bool rename(const std::string& from, const std::string& to) override;
   // Writing to a file opened at a path for which this returns true fails
   // with 61 (disk full), after the open has created or emptied the file.
   std::function<bool(const std::string& path)> writeFault;
   bool write(int n, const std::string& utf8) override;
+  // Called before every call that changes something on disk (see
+  // Files::aboutToChange): a test counts them, or ends the process at one.
+  std::function<void(const char* what, const std::string& path)> onChange;
+  // The errno with which the file system refuses a byte-range lock on a
+  // path (0: the real lock is tried): a file system without such locks.
+  std::function<int(const std::string& path)> lockFault;
+
+ protected:
+  void aboutToChange(const char* what, const std::string& path) override {
+    if (onChange) onChange(what, path);
+  }
+  int placeByteRangeLock(int fd, const std::string& path, long long offset) override {
+    if (lockFault)
+      if (const int err = lockFault(path)) return err;
+    return Files::placeByteRangeLock(fd, path, offset);
+  }
 
  private:
   std::map<int, std::string> openPaths_;

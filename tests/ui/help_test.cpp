@@ -78,18 +78,52 @@ TEST_P(HelpCommand, OpensTheDocumentOfTheLanguageFromTheHelpFolder) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpCommand, ::testing::Values(1, 2));
 
+// The document's name and the reason stand apart, in the operator's
+// language, with what to install when a viewer would help.
 TEST(Help, ADocumentThatCannotBeOpenedSaysWhichAndWhy) {
-  UiStation s;
-  ASSERT_TRUE(s.startIn(2));
-  s.forgetStartup();
-  s.p.fakeLauncher().result = LaunchResult{false, "File not found: somewhere"};
-  s.main.Lbl_DataEntry.userClick();
-  ASSERT_EQ(s.p.messageBoxes().size(), 1u);
-  EXPECT_EQ(s.p.messageBoxes()[0].text, " Data_Entry_Help-2.pdfFile not found: somewhere");
-  EXPECT_EQ(s.p.messageBoxes()[0].buttons(), mb::OkOnly);
-  // The station goes on: the next help is asked for as usual.
-  s.main.HelpFileDropdown.userClick();
-  EXPECT_EQ(s.p.fakeLauncher().requests.size(), 2u);
+  struct Case {
+    int language;
+    LaunchResult result;
+    std::string document, expected;
+  };
+  const LaunchResult noOpener{false, "xdg-open is not installed", LaunchFailure::NoOpener, "xdg-open", ""};
+  const LaunchResult nothingOpensIt{false, "xdg-open could not open it (exit status 3)", LaunchFailure::NothingOpensIt,
+                                    "xdg-open", "3"};
+  const LaunchResult missing{false, "File not found: somewhere", LaunchFailure::FileMissing, "", ""};
+  const Case cases[] = {
+      {1, nothingOpensIt, "Reports_Dropdown_Help-1.pdf",
+       "The help document %s could not be shown: no program on this computer can open it (xdg-open ended with "
+       "status 3).\r\n\r\nTo read it, install a PDF viewer."},
+      {2, nothingOpensIt, "Reports_Dropdown_Help-2.pdf",
+       "No se pudo mostrar el documento de ayuda %s: ningún programa de este equipo puede abrirlo (xdg-open terminó "
+       "con el estado 3).\r\n\r\nPara leerlo, instale un visor de PDF."},
+      {1, noOpener, "Reports_Dropdown_Help-1.pdf",
+       "The help document %s could not be shown: this computer has no program to open files with (xdg-open is not "
+       "installed).\r\n\r\nTo read it, install a PDF viewer."},
+      {2, noOpener, "Reports_Dropdown_Help-2.pdf",
+       "No se pudo mostrar el documento de ayuda %s: este equipo no tiene ningún programa para abrir archivos "
+       "(xdg-open no está instalado).\r\n\r\nPara leerlo, instale un visor de PDF."},
+      // A viewer would not help a document that is not there.
+      {1, missing, "Reports_Dropdown_Help-1.pdf", "The help document %s could not be shown: the file is not there."},
+      {2, missing, "Reports_Dropdown_Help-2.pdf",
+       "No se pudo mostrar el documento de ayuda %s: el archivo no existe."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    UiStation s;
+    ASSERT_TRUE(s.startIn(c.language));
+    s.forgetStartup();
+    s.p.fakeLauncher().result = c.result;
+    s.main.HelpReportsDropdown.userClick();
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    std::string expected = c.expected;
+    expected.replace(expected.find("%s"), 2, s.helpFolder() + "/" + c.document);
+    EXPECT_EQ(s.p.messageBoxes()[0].text, expected);
+    EXPECT_EQ(s.p.messageBoxes()[0].buttons(), mb::OkOnly);
+    // The station goes on: the next help is asked for as usual.
+    s.main.HelpFileDropdown.userClick();
+    EXPECT_EQ(s.p.fakeLauncher().requests.size(), 2u);
+  }
 }
 
 TEST(Help, AFolderNameWithShellCharactersStaysOnePath) {
@@ -155,6 +189,78 @@ TEST(Help, TheNoticeOpensTheReadersDownloadPageButItsHintDoesNot) {
     } else {
       EXPECT_TRUE(s.p.fakeLauncher().requests.empty());
     }
+  }
+}
+
+// A download page nothing could open is told, with the browser to install;
+// the window stays open for the address to be copied.
+TEST(Help, ADownloadPageThatCannotBeOpenedIsTold) {
+  struct Case {
+    int language;
+    LaunchResult result;
+    std::string expected;
+  };
+  const std::string address = kPdfReaderDownloadAddress;
+  const Case cases[] = {
+      {1, {false, "xdg-open could not open it (exit status 4)", LaunchFailure::NothingOpensIt, "xdg-open", "4"},
+       "The download page " + address +
+           " could not be opened: no program on this computer can open it (xdg-open ended with status 4).\r\n\r\n"
+           "To open it, install a web browser."},
+      {2, {false, "xdg-open is not installed", LaunchFailure::NoOpener, "xdg-open", ""},
+       "No se pudo abrir la página de descarga " + address +
+           ": este equipo no tiene ningún programa para abrir archivos (xdg-open no está instalado).\r\n\r\n"
+           "Para abrirla, instale un navegador web."},
+  };
+  for (const Case& c : cases) {
+    UiStation s;
+    ASSERT_TRUE(s.startIn(c.language));
+    s.forgetStartup();
+    s.p.fakeLauncher().result = c.result;
+    bool stillShown = false;
+    s.p.headless().onModalOnce("Frm_HelpAreas", [&](Form&) {
+      s.st.Frm_HelpAreas.Lbl_Adobe2.userClick();
+      stillShown = s.st.Frm_HelpAreas.Showing;
+      s.st.Frm_HelpAreas.Cmd_Close.userClick();
+    });
+    s.main.HelpProgram.userClick();
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    EXPECT_EQ(s.p.messageBoxes()[0].text, c.expected);
+    EXPECT_EQ(s.p.messageBoxes()[0].icon(), mb::Exclamation);
+    EXPECT_TRUE(stillShown);
+  }
+}
+
+// With no printer, the station says where the printout went, in the
+// operator's language, and what to install when nothing could show it.
+TEST(Help, APrintoutSavedAsPdfIsToldInTheOperatorsLanguage) {
+  struct Case {
+    int language;
+    LaunchResult opened;
+    int icon;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1, {}, mb::Information, "No printer is available: the printout was saved as\r\n/data/printout-1.pdf"},
+      {2, {}, mb::Information, "No hay ninguna impresora: la impresión se guardó como\r\n/data/printout-1.pdf"},
+      {1, {false, "xdg-open could not open it (exit status 3)", LaunchFailure::NothingOpensIt, "xdg-open", "3"},
+       mb::Exclamation,
+       "No printer is available: the printout was saved as\r\n/data/printout-1.pdf\r\n\r\nIt could not be "
+       "opened: no program on this computer can open it (xdg-open ended with status 3).\r\n\r\nTo read it, "
+       "install a PDF viewer."},
+      {2, {false, "xdg-open is not installed", LaunchFailure::NoOpener, "xdg-open", ""}, mb::Exclamation,
+       "No hay ninguna impresora: la impresión se guardó como\r\n/data/printout-1.pdf\r\n\r\nNo se pudo "
+       "abrir: este equipo no tiene ningún programa para abrir archivos (xdg-open no está instalado).\r\n\r\n"
+       "Para leerlo, instale un visor de PDF."},
+  };
+  for (const Case& c : cases) {
+    UiStation s;
+    ASSERT_TRUE(s.startIn(c.language));
+    s.forgetStartup();
+    ASSERT_TRUE(s.p.printer().onPdfWritten) << "the station listens to its printer";
+    s.p.printer().onPdfWritten("/data/printout-1.pdf", c.opened);
+    ASSERT_EQ(s.p.messageBoxes().size(), 1u);
+    EXPECT_EQ(s.p.messageBoxes()[0].text, c.expected);
+    EXPECT_EQ(s.p.messageBoxes()[0].icon(), c.icon);
   }
 }
 

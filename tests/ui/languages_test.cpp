@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "runtime/text.h"
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 #include "startup/version.h"
 #include "ui/languages.h"
 
 namespace lv {
 namespace {
 
-using test::OptionsStation;
+using test::TestStation;
 using Target = MainWindowText::Target;
 
 std::string captionOf(const Control& c) {
@@ -31,7 +31,7 @@ std::string captionOf(const Control& c) {
   }
 }
 
-class LanguagesTest : public ::testing::Test, public OptionsStation {
+class LanguagesTest : public ::testing::Test, public TestStation {
  protected:
   // Starts with the language stored in the options file (1 or 2).
   void startIn(int language) {
@@ -166,7 +166,7 @@ TEST_F(LanguagesTest, StartupInEnglishShowsTheTableTextsExactly) {
 TEST_F(LanguagesTest, CheckingTheOtherBoxOnTheMainWindowSwitchesEverything) {
   for (int from : {1, 2}) {
     SCOPED_TRACE(from);
-    OptionsStation s;
+    TestStation s;
     // A fresh station per case; the fixture's own one is not used here.
     s.writeOptionsWith(57, std::to_string(from));
     ASSERT_TRUE(s.start());
@@ -196,7 +196,7 @@ TEST_F(LanguagesTest, SwitchingToSpanishAndBackReachesTheFullEndStates) {
 TEST_F(LanguagesTest, UncheckingTheCheckedBoxKeepsTheLanguageAndAppliesTheTextsAgain) {
   for (int language : {1, 2}) {
     SCOPED_TRACE(language);
-    OptionsStation s;
+    TestStation s;
     s.writeOptionsWith(57, std::to_string(language));
     ASSERT_TRUE(s.start());
     s.main.Cmd_Search.setCaption("changed");
@@ -236,7 +236,7 @@ TEST_F(LanguagesTest, AutoRefreshCaptionFollowsTheOptionsBoxWhenApplied) {
                         Case{2, 1, "Lista Automaticamente Actualizada", 7},
                         Case{2, 0, "Lista NO Automaticamente Actualizada", 7}}) {
     SCOPED_TRACE(c.caption);
-    OptionsStation s;
+    TestStation s;
     s.writeOptionsWith(57, std::to_string(c.language));
     ASSERT_TRUE(s.start());
     s.po.Chk_EnableAutoRefresh.setValue(c.autoRefresh);

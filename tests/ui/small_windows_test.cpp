@@ -1,11 +1,10 @@
 // The About, version and rules-help windows.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "startup/version.h"
+#include "support/golden.h"
 #include "ui/frm_check_for_updates.h"
 #include "ui/ui_station.h"
 
@@ -13,13 +12,6 @@ namespace lv {
 namespace {
 
 using test::UiStation;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(About, KeepsTheLanguageOfItsFirstShowing) {
   UiStation s;
@@ -141,11 +133,7 @@ TEST_P(RulesPrint, PrintsTheEnglishHeadingAboveTheRulesOfTheLanguage) {
   EXPECT_EQ(docs[0].pages[0][0].text(), "        ORVANE'S RULES");
 
   const std::string got = s.p.recordingPrinter().transcript(true);
-  const std::string path = std::string(LV_SOURCE_DIR) + "/tests/ui/golden/rules_print_" +
-                           (language == 1 ? "english" : "spanish") + ".txt";
-  const std::string want = readAll(path);
-  if (want.empty()) std::ofstream(path + ".actual", std::ios::binary) << got;
-  EXPECT_EQ(got, want) << "golden " << path;
+  test::expectGolden(got, "ui", std::string("rules_print_") + (language == 1 ? "english" : "spanish") + ".txt");
 
   EXPECT_FALSE(rules.Showing);
   EXPECT_FALSE(rules.visible());

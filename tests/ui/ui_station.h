@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "startup/options_test_support.h"
+#include "support/test_station.h"
 
 namespace lv::test {
 
-class UiStation : public OptionsStation {
+class UiStation : public TestStation {
  public:
   // Starts in language 1 or 2; false when the start-up ended the program.
   bool startIn(int language) {

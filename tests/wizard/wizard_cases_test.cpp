@@ -2,11 +2,10 @@
 // the pick list reports after them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "wizard/wizard_series.h"
 #include "wizard_station.h"
 
@@ -317,12 +316,7 @@ TEST_F(WizardCases, AScriptedUsePrintsTheAdjustedPickList) {
   EXPECT_FALSE(wizard.WizardRightDone);
 
   const std::string got = p.recordingPrinter().transcript(true);
-  const std::string path = std::string(LV_SOURCE_DIR) + "/tests/wizard/golden/scripted_use.txt";
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream want;
-  want << f.rdbuf();
-  if (want.str().empty()) std::ofstream(path + ".actual", std::ios::binary) << got;
-  EXPECT_EQ(got, want.str()) << "golden " << path;
+  expectGolden(got, "wizard", "scripted_use.txt");
 }
 
 }  // namespace
