@@ -533,7 +533,16 @@ LineStore::Line& LineStore::at(int i) {
 }
 
 void LineStore::insert(int i, Line line) {
-  if (blocks_.empty()) blocks_.emplace_back();
+  // A list filled at its end (as nearly every list is) gets blocks of
+  // exactly kBlock lines: a block left to grow past that by doubling holds
+  // room for twice its lines, and a big list pays for that room in every
+  // block. The first block grows from nothing (a small list stays small,
+  // and doubling reaches kBlock exactly); the next ones are reserved whole.
+  if (blocks_.empty()) {
+    blocks_.emplace_back();
+  } else if (i >= size_ && static_cast<int>(blocks_.back().size()) >= kBlock) {
+    blocks_.emplace_back().reserve(kBlock);
+  }
   int b, o;
   if (i >= size_) {
     b = static_cast<int>(blocks_.size()) - 1;
@@ -547,6 +556,7 @@ void LineStore::insert(int i, Line line) {
   if (static_cast<int>(blk.size()) > 2 * kBlock) {
     std::vector<Line> tail(std::make_move_iterator(blk.begin() + kBlock), std::make_move_iterator(blk.end()));
     blk.resize(kBlock);
+    blk.shrink_to_fit();  // the room it grew for went with the tail
     blocks_.insert(blocks_.begin() + b + 1, std::move(tail));
   }
   cacheBlock_ = 0;

@@ -4,7 +4,9 @@
 // Texts are UTF-8 std::string. Numbers become text with the point as the
 // decimal separator whatever the C/C++ locale: nothing here goes through
 // printf, iostreams or strtod.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,11 +92,38 @@ std::string plainNumber(double v);
 // negative: 45 -> " 45", 0.5 -> " .5", -0.75 -> "-.75".
 std::string str(double v);
 
+namespace text_detail {
+// Nearest whole number, halves to the even neighbour.
+[[gnu::always_inline]] inline double roundHalfEven(double v) {
+  // Most values are whole already (bag numbers, axes, counts).
+  if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
+  const double f = std::floor(v);
+  const double diff = v - f;
+  if (diff < 0.5) return f;
+  if (diff > 0.5) return f + 1.0;
+  return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+// Inline: every whole number read from a file passes through it, and an
+// optional returned from a call is built and read back through memory in
+// pieces, which stalls the reader.
+template <typename T>
+[[gnu::always_inline]] inline std::optional<T> convertWhole(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = roundHalfEven(v);
+  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+      r > static_cast<double>(std::numeric_limits<T>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<T>(r);
+}
+}  // namespace text_detail
+
 // Whole-number conversions: nearest integer, halves to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty when the result does not fit or the
 // value is not a number.
-std::optional<int16_t> cint16(double v);
-std::optional<int32_t> clng(double v);
+inline std::optional<int16_t> cint16(double v) { return text_detail::convertWhole<int16_t>(v); }
+inline std::optional<int32_t> clng(double v) { return text_detail::convertWhole<int32_t>(v); }
 
 // The largest whole number not above v (-1.5 -> -2).
 double intFloor(double v);
