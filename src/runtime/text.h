@@ -34,28 +34,31 @@ inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
   const char* const end = p + text.size();
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Each digit only joins the mantissa; how many were significant and how
+  // many followed the point is worked out once at the end (a test per digit
+  // costs more than the digit).
   std::uint64_t mantissa = 0;
-  int significant = 0, decimals = 0;
-  bool digits = false, point = false;
+  int count = 0, atPoint = -1;
   for (; p < end; ++p) {
-    const char c = *p;
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (mantissa != 0 || c != '0') ++significant;
-      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+    if (digit <= 9) {
+      mantissa = mantissa * 10 + digit;
+      ++count;
+    } else if (*p == '.' && atPoint < 0) {
+      atPoint = count;
     } else {
       break;
     }
   }
   if (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == 'E' || *p == 'e')) return false;
-  if (significant > 15 || decimals > 22) return false;
-  if (!digits) {
+  // Up to 19 digits the mantissa is exact, and its significant digits are
+  // more than 15 exactly when it reaches 10^15.
+  if (count > 19 || mantissa >= 1000000000000000ull) return false;
+  if (count == 0) {
     out = 0.0;
     return true;
   }
+  const int decimals = atPoint < 0 ? 0 : count - atPoint;
   // A whole number needs no division (the slowest step of a reading).
   const double whole = static_cast<double>(mantissa);
   const double v = decimals == 0 ? whole : whole / kPow10[decimals];

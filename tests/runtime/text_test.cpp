@@ -304,6 +304,38 @@ TEST(TextVal, PlainNumbersReadBitForBitAsTheFullReading) {
   EXPECT_EQ(val("1234567890123456"), 1234567890123456.0);
 }
 
+// Where the short reading of a plain number hands over to the full one:
+// fifteen significant digits and sixteen, leading zeros and decimals that
+// make the digits many, and digit runs past what a 64-bit mantissa holds.
+TEST(TextVal, LongDigitRunsReadAsTheFullReading) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"999999999999999", 999999999999999.0},
+      {"1000000000000000", 1000000000000000.0},
+      {"0000999999999999999", 999999999999999.0},
+      {"00001000000000000000", 1000000000000000.0},
+      {"0.999999999999999", 0.999999999999999},
+      {"9.999999999999999", 9.999999999999999},
+      {"000000000000000000000", 0.0},
+      {"-0000000000000000000000", -0.0},
+      {"18446744073709551616", 18446744073709551616.0},
+      {"99999999999999999999", 99999999999999999999.0},
+      {"0.0000000000000000001", 1e-19},
+      {"0.00000000000000000001", 1e-20},
+      {"1.000000000000000000001", 1.0},
+      {"12.5.3", 12.5},
+      {"-.000000000000000000000000125", -1.25e-25},
+  };
+  for (const auto& c : cases) {
+    const double got = val(c.text), full = val(std::string(" ") + c.text);
+    EXPECT_EQ(got, c.expected) << c.text;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.text;
+    EXPECT_EQ(std::memcmp(&got, &full, sizeof got), 0) << '"' << c.text << "\" " << got << " vs " << full;
+  }
+}
+
 // The patterns the lists use have a short way; "##0.00" and "#000" mean the
 // same as "0.00" and "000" and are always worked out the long way.
 TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {
