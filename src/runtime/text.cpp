@@ -206,8 +206,6 @@ std::string str(double v) {
   return p;
 }
 
-double intFloor(double v) { return std::floor(v); }
-
 namespace {
 
 // The patterns the lists and files use most: "0.00" and "#0.00" (one integer

@@ -128,8 +128,9 @@ template <typename T>
 inline std::optional<int16_t> cint16(double v) { return text_detail::convertWhole<int16_t>(v); }
 inline std::optional<int32_t> clng(double v) { return text_detail::convertWhole<int32_t>(v); }
 
-// The largest whole number not above v (-1.5 -> -2).
-double intFloor(double v);
+// The largest whole number not above v (-1.5 -> -2). Inline: the search
+// takes it for every pair it finds.
+inline double intFloor(double v) { return std::floor(v); }
 
 // The number shown through a display pattern of "0", "#" and one optional
 // ".": "0" shows a digit or a zero, "#" a digit only where the number has
