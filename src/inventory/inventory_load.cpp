@@ -69,7 +69,7 @@ void Frm_Sightbin::Get_Readings() {
   // line takes empty fields for those it lacks and drops extra ones, a count
   // line of the wrong length is passed over. The text is taken whole first:
   // a handler run by a yield may use the file service itself.
-  const FileText text = atEnd ? FileText() : files.takeText(InventoryFileNum);
+  FileText text = atEnd ? FileText() : files.takeText(InventoryFileNum);
   EOF_Found = true;
   std::vector<int> damaged;
   LineReader lines(text.view());
@@ -139,6 +139,9 @@ void Frm_Sightbin::Get_Readings() {
     if (k >= kMaxInventory) break;
     ++k;
   }
+  // The text goes once its lines are read (the pairs hold copies): the
+  // journals read next can have its buffer.
+  text = FileText();
 
   // 8
   Txt_Status.setText("  Loaded:  " + std::to_string(InventoryCount));
