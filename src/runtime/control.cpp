@@ -205,10 +205,16 @@ void TextBox::replaceText(const std::string& t, int caret) {
 
 void TextBox::setText(const std::string& t) {
   touch();
-  std::string v = t;
-  if (s_.maxLength > 0 && utf8Length(v) > s_.maxLength) v = v.substr(0, utf8Offset(v, s_.maxLength));
-  if (v == s_.text) return;
-  replaceText(v, utf8Length(v));
+  // Copied only when it must be cut: a status text set for every record of
+  // a load costs no allocation.
+  if (s_.maxLength > 0 && utf8Length(t) > s_.maxLength) {
+    const std::string v = t.substr(0, utf8Offset(t, s_.maxLength));
+    if (v == s_.text) return;
+    replaceText(v, utf8Length(v));
+    return;
+  }
+  if (t == s_.text) return;
+  replaceText(t, utf8Length(t));
 }
 
 bool TextBox::locked() const { return touch(), s_.locked; }
