@@ -714,6 +714,48 @@ TEST_F(JournalTest, WithoutItsStoredStateTheOutboxSendsOnlyWhatTheShareLacks) {
   EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(2, "True", 12));
 }
 
+// Without its stored state, the outbox's records count as on the share only
+// where the share holds them in the order they were sent: a return that
+// looks like an older one (same pair, person 0, an empty panel) is not taken
+// for sent because that older one is on the share before the record ahead
+// of it in the outbox.
+TEST_F(JournalTest, WithoutItsStoredStateAnOlderLookAlikeOnTheShareDoesNotCountAsSent) {
+  const struct {
+    const char* what;
+    std::vector<std::string> share, outbox, sentAfter;
+  } cases[] = {
+      {"an older return of the pair, then the give-out that was sent",
+       {addRemove(3, "True", 30), addRemove(3, "False", 0), addRemove(3, "True", 31)},
+       {addRemove(3, "True", 31), addRemove(3, "False", 0)},
+       {addRemove(3, "False", 0)}},
+      {"another station's look-alike ahead of both",
+       {addRemove(5, " 1", 0), addRemove(2, "True", 20)},
+       {addRemove(2, "True", 20), addRemove(5, " 1", 0), addRemove(6, "True", 60)},
+       {addRemove(5, " 1", 0), addRemove(6, "True", 60)}},
+      {"both sent in their order, behind another station's lines",
+       {addRemove(4, "False", 0), addRemove(3, "True", 31), addRemove(9, "True", 90), addRemove(4, "False", 0)},
+       {addRemove(3, "True", 31), addRemove(4, "False", 0)},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    std::string share, outbox;
+    for (const std::string& r : c.share) share += r;
+    for (const std::string& r : c.outbox) outbox += r;
+    writeFile(shared, share);
+    writeFile(s.dataFile(kNetworkOutboxFileName), outbox);  // and no stored state
+    s.sb.Get_Readings();
+    std::string expected = share;
+    for (const std::string& r : c.sentAfter) expected += r;
+    EXPECT_EQ(readBytes(shared), expected) << c.what;
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+  }
+}
+
 // The stored state says what of an outbox that cannot be taken away has
 // been sent; the next record behind it is sent alone.
 TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
