@@ -603,7 +603,16 @@ static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line, const 
     copy = writeBothJournals(sb, line, localError);
   else
     localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
-  if (localError == 0) return true;
+  if (localError == 0) {
+    // Neither the outbox nor the share took it: nothing will ever send it,
+    // and the other stations would go on offering the pair.
+    if (network && copy == NetworkCopy::Lost)
+      sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalOnlyLocal,
+                                              {sb.networkJournalPath(), networkOutboxPath(sb), what}) +
+                                      sb.MsgNewLine + line,
+                                  mb::Exclamation);
+    return true;
+  }
   sb.platform().loop().msgBox(
       journalNotSavedText(sb.LanguageNumber, localPath, localError, network, copy, what, sb.MsgNewLine, line),
       mb::Exclamation);

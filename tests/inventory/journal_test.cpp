@@ -756,6 +756,65 @@ TEST_F(JournalTest, WithoutItsStoredStateAnOlderLookAlikeOnTheShareDoesNotCountA
   }
 }
 
+// An outbox that cannot take a record sends it straight to the share; when
+// the share cannot take it either, the record is in the local journal only
+// and no restart will send it, so other stations go on offering the pair:
+// the operator is told, with the bag and the person, in either language.
+TEST_F(JournalTest, ARecordNeitherTheOutboxNorTheShareTakesIsTold) {
+  enum class Share { Up, Down, ReadOnly };
+  const struct {
+    Share share;
+    int language;
+    const char* told;  // nullptr: nothing to tell
+  } cases[] = {
+      {Share::Up, 1, nullptr},
+      {Share::Down, 1, "bag number 104, given out to person number 31"},
+      {Share::ReadOnly, 1, "bag number 104, given out to person number 31"},
+      {Share::Down, 2, "la bolsa número 104, entregada a la persona número 31"},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string folder = s.enableNetwork();
+    const std::string shared = folder + "/JournalFile.txt";
+    writeFile(shared, "");
+    s.sb.Get_Readings();
+    s.sb.LanguageNumber = c.language;
+    const std::string outbox = s.dataFile(kNetworkOutboxFileName);
+    HeadlessFiles& files = s.p.headlessFiles();
+    // A read-only outbox; a share that is down or cannot be written.
+    files.openFault = [&](const std::string& path, FileMode) {
+      if (path.rfind(outbox, 0) == 0) return 70;
+      if (path == shared && c.share == Share::ReadOnly) return 70;
+      return 0;
+    };
+    if (c.share == Share::Down) std::filesystem::rename(folder, folder + ".down");
+    s.sb.SelectedRecord = 4;
+    s.sb.PendingJournalState = "True";
+    s.sb.InventoryPersonNr[4] = 31;
+    s.sb.InventoryGivenOut[4] = true;
+    s.sb.Journal_AddRemove();
+    const std::string record = addRemove(4, "True", 31);
+    EXPECT_EQ(readBytes(s.dataFile("JournalFile.txt")), record) << c.told;
+    if (c.share == Share::Down) std::filesystem::rename(folder + ".down", folder);
+    files.openFault = nullptr;
+    s.sb.LoadJournalFile("NETWORK");
+    if (c.told == nullptr) {
+      EXPECT_EQ(readBytes(shared), record);
+      EXPECT_TRUE(s.p.messageBoxes().empty());
+      continue;
+    }
+    EXPECT_EQ(readBytes(shared), "") << c.told;
+    EXPECT_EQ(s.p.messageBoxes().size(), 1u) << c.told;
+    if (s.p.messageBoxes().empty()) continue;
+    const std::string& told = s.p.messageBoxes()[0].text;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find(record.substr(0, record.size() - 2)), std::string::npos) << told;
+  }
+}
+
 // The stored state says what of an outbox that cannot be taken away has
 // been sent; the next record behind it is sent alone.
 TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
