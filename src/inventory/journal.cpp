@@ -453,8 +453,9 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
     // stations do not see lets them give the pair out again.
     storeState(files, box);
     if (appendJournalLine(files, sb.NetworkJournalFileNum, share, cp1252ToUtf8(e.line)) != 0) {
-      st.shareLength = -1;
-      storeState(files, box);
+      // It stays on its way: a network folder can take the bytes and then
+      // fail the flush, with the connection gone before the append could be
+      // cut back, so the next send looks at the share before sending again.
       allSent = false;
       break;
     }

@@ -815,6 +815,50 @@ TEST_F(JournalTest, ARecordNeitherTheOutboxNorTheShareTakesIsTold) {
   }
 }
 
+// An append to the share that reports a failure may still have left the
+// record there (a network folder that took the bytes and then lost the
+// connection before the flush could be confirmed or the append cut back):
+// the next send looks at the share before it sends the record again.
+TEST_F(JournalTest, ARecordWhoseSendReportedAFailureIsLookedForBeforeItIsSentAgain) {
+  const std::string record = addRemove(4, "True", 31);
+  const struct {
+    const char* what;
+    std::string leftOnShare;  // by the append that reported the failure
+    std::string shareAfter;
+    std::size_t told;  // the piece is a damaged line of the share
+  } cases[] = {
+      {"the whole record", record, record, 0},
+      {"nothing", "", record, 0},
+      {"a piece of it", record.substr(0, 10), record.substr(0, 10) + "\r\n" + record, 1},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    writeFile(shared, "");
+    s.sb.Get_Readings();
+    bool failing = true;
+    s.p.headlessFiles().writeFault = [&](const std::string& path) {
+      if (path != shared || !failing) return false;
+      failing = false;
+      std::ofstream(shared, std::ios::binary | std::ios::app) << c.leftOnShare;
+      return true;
+    };
+    s.sb.SelectedRecord = 4;
+    s.sb.PendingJournalState = "True";
+    s.sb.InventoryPersonNr[4] = 31;
+    s.sb.InventoryGivenOut[4] = true;
+    s.sb.Journal_AddRemove();
+    EXPECT_TRUE(networkOutboxPending(s.sb)) << c.what;
+    for (int refresh = 0; refresh < 2; ++refresh) s.sb.LoadJournalFile("NETWORK");
+    EXPECT_EQ(readBytes(shared), c.shareAfter) << c.what;
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+    EXPECT_EQ(s.p.messageBoxes().size(), c.told) << c.what;
+  }
+}
+
 // The stored state says what of an outbox that cannot be taken away has
 // been sent; the next record behind it is sent alone.
 TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
