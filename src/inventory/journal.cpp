@@ -448,7 +448,15 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
         continue;
       }
     }
-    st.shareLength = std::max<std::int64_t>(files.fileLen(share), 0);
+    // The share's length before the record, which a restart searches from:
+    // 0 for a journal not made yet; a share that cannot be measured (gone
+    // since it was looked at) is not written to now.
+    const std::int64_t length = files.fileLen(share);
+    if (length < 0 && files.lastError() != 53) {
+      allSent = false;
+      break;
+    }
+    st.shareLength = std::max<std::int64_t>(length, 0);
     // Sent even when the state cannot be stored: a record that other
     // stations do not see lets them give the pair out again.
     storeState(files, box);

@@ -859,6 +859,30 @@ TEST_F(JournalTest, ARecordWhoseSendReportedAFailureIsLookedForBeforeItIsSentAga
   }
 }
 
+// A share journal that cannot be measured (here a link that leads nowhere;
+// on a station, a share gone between two steps) is not written to: the send
+// would have no length to look from afterwards, and looking from the start
+// would take an older look-alike for the record.
+TEST_F(JournalTest, AShareThatCannotBeMeasuredIsNotSentTo) {
+  const std::string folder = enableNetwork();
+  const std::string shared = folder + "/JournalFile.txt";
+  load();
+  std::filesystem::create_symlink("JournalFile.txt", shared);  // a loop
+  sb.SelectedRecord = 3;
+  sb.PendingJournalState = "False";
+  sb.InventoryPersonNr[3] = 0;
+  sb.Journal_AddRemove();
+  EXPECT_TRUE(networkOutboxPending(sb));
+  // The share is back, holding an older return of the same pair.
+  std::filesystem::remove(shared);
+  const std::string older = addRemove(3, "True", 30) + addRemove(3, "False", 0) + addRemove(3, "True", 31);
+  writeFile(shared, older);
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(shared), older + addRemove(3, "False", 0));
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(sb.InventoryGivenOut[3]) << "the return stands";
+}
+
 // The stored state says what of an outbox that cannot be taken away has
 // been sent; the next record behind it is sent alone.
 TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {
