@@ -184,7 +184,7 @@ void BM_Scoring(benchmark::State& state) {
       pair.sunglasses = t.sunglasses[k];
       pair.gender = t.gender[k];
       pair.rejects = t.rejects[k];
-      pair.pd = t.pd[k];
+      // The PD text is only for the result line of a listed pair.
       if (const auto c = lv::matchTest(pt, s, pair, lf, rf)) {
         ++found;
         sum += *c;

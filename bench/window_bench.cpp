@@ -7,6 +7,10 @@
 // Goals: the large station's start-up under 1 s, the demo's under 0.3 s, the
 // search under 50 ms plus one paint, the fill under 200 ms.
 // Run with QT_QPA_PLATFORM=offscreen.
+//
+// These keep one application, its fonts and glyph caches and one loaded
+// station across iterations: the view's own cost, warm. What a person waits
+// for (each run a fresh process, from exec) is in window_process_bench.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

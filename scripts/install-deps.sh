@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           libgl-dev locales-all libgtest-dev libgmock-dev libbenchmark-dev xdg-utils
-          fonts-liberation libcups2-dev)
+          fonts-liberation libcups2-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -802,10 +802,11 @@ struct AddRemove {
   std::int16_t rejects = 0;
 };
 
-LineOutcome readAddRemove(const Fields& f, AddRemove& r) {
+// f holds at least the record's first three fields when it has 13 in all.
+LineOutcome readAddRemove(const Fields& f, std::size_t fieldCount, AddRemove& r) {
   const double value = val(f[0]);
   const auto position = cint16(value);
-  if (f.size() != 13) return kDamaged;
+  if (fieldCount != 13) return kDamaged;
   if (!position) return {false, value > 0 ? journal_error::Overflow : 0};
   if (*position < 1) return kDamaged;
   if (*position > kMaxInventory) return {false, journal_error::PositionBeyondTable};
@@ -825,9 +826,9 @@ LineOutcome readAddRemove(const Fields& f, AddRemove& r) {
 }
 
 // A give-out, return or reject: the pair's position, its state and person.
-LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f) {
+LineOutcome applyAddRemove(Frm_Sightbin& sb, const Fields& f, std::size_t fieldCount) {
   AddRemove r;
-  const LineOutcome outcome = readAddRemove(f, r);
+  const LineOutcome outcome = readAddRemove(f, fieldCount, r);
   if (!outcome.applied) return outcome;
   sb.InventoryPersonNr[r.position] = r.person;
   if (r.given)
@@ -853,7 +854,7 @@ bool wholeRecordLine(std::string_view line) {
   splitFieldViews(body, f);
   if (isWordNoCase(f[0], "MEASUREMENT")) return f.size() == 11;
   AddRemove r;
-  return readAddRemove(f, r).applied;
+  return readAddRemove(f, f.size(), r).applied;
 }
 
 LineOutcome applyJournalLine(Frm_Sightbin& sb, const Fields& f, std::map<std::string, int>& measurementsHere) {
@@ -866,7 +867,19 @@ LineOutcome applyJournalLine(Frm_Sightbin& sb, const Fields& f, std::map<std::st
     return kApplied;
   }
   if (isWordNoCase(f[0], "MEASUREMENT")) return applyMeasurement(sb, f, measurementsHere);
-  return applyAddRemove(sb, f);
+  return applyAddRemove(sb, f, f.size());
+}
+
+// Most records of a journal give out, return or reject a pair: those are
+// judged by their first three fields and their length, so only those three
+// are cut out; any other record is split whole.
+LineOutcome applyJournalRecord(Frm_Sightbin& sb, std::string_view record, Fields& f,
+                               std::map<std::string, int>& measurementsHere) {
+  const std::size_t fieldCount = splitLeadingFieldViews(record, 3, f);
+  if (stockCountKind(f[0]) == StockCountKind::None && !isWordNoCase(f[0], "MEASUREMENT"))
+    return applyAddRemove(sb, f, fieldCount);
+  splitFieldViews(record, f);
+  return applyJournalLine(sb, f, measurementsHere);
 }
 
 }  // namespace
@@ -919,15 +932,18 @@ static void replayJournalFile(Frm_Sightbin& sb, const std::string& JournalType, 
       damaged.push_back(line.number);
       continue;
     }
-    splitFieldViews(body, f);
+    LineOutcome outcome;
     if (first) {
       first = false;
+      splitFieldViews(body, f);
       if (f[0].find(kJournalHeaderMark) != std::string::npos) {
         f.erase(f.begin());
         if (f.empty()) continue;
       }
+      outcome = applyJournalLine(sb, f, measurementsHere);
+    } else {
+      outcome = applyJournalRecord(sb, body, f, measurementsHere);
     }
-    const LineOutcome outcome = applyJournalLine(sb, f, measurementsHere);
     if (outcome.applied) continue;
     damaged.push_back(line.number);
     if (outcome.failure != 0) fail(outcome.failure);

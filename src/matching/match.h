@@ -120,7 +120,7 @@ inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& settings, 
 
 // The eye tests of the search for one pair: true when both eyes pass (an eye
 // that need not match always passes). The flags are those the result line
-// shows.
+// shows, set when the pair passes.
 inline bool eyesPass(const SearchPlan& plan, const MatchSettings& settings, const Patient& patient, const LensEye& left,
                      const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag);
 
@@ -134,6 +134,13 @@ struct EyeTest {
   double ceiling = 0;
   bool strictCeiling = false;  // the right eye's ceiling is strict
   bool spherical = false, reading = false, readingOnly = false, noEquiv = false;
+  // Without the reading power, an eye can only reach its score with a sphere
+  // within tolerance, or (astigmatic, equivalent allowed) a spherical
+  // equivalent within it: the few comparisons that turn most pairs away.
+  double equivTol = -1;  // -1: no equivalent match
+  bool sphereNear(double lensSphere) const {
+    return (std::fabs(sphere - lensSphere) <= tol.sphere) | (std::fabs(sphereEqu - lensSphere) <= equivTol);
+  }
   EyeTest() = default;
   EyeTest(const SearchPlan& plan, const MatchSettings& settings, bool leftEye, const PatientEye& patient);
 };
@@ -155,6 +162,7 @@ class EyeJudge {
   EyeTest left_, right_;
   int required_ = 0;
   bool leftNeedNot_ = false, rightNeedNot_ = false;  // that eye need not match
+  bool leftGate_ = false, rightGate_ = false;        // sphereNear() decides a failure
 };
 
 // The match test: the dispensing rules, lens type and gender, then the
@@ -264,24 +272,31 @@ inline EyeTest::EyeTest(const SearchPlan& plan, const MatchSettings& s, bool lef
       spherical(plan.spherical),
       reading(s.matchReadingAlso || s.matchReadingOnly),
       readingOnly(s.matchReadingOnly),
-      noEquiv(leftEye ? s.noEquivLeft : s.noEquivRight) {}
+      noEquiv(leftEye ? s.noEquivLeft : s.noEquivRight),
+      equivTol(plan.spherical || noEquiv ? -1 : tol.sphere) {}
 
 inline EyeJudge::EyeJudge(const SearchPlan& plan, const MatchSettings& s, const Patient& patient)
     : left_(plan, s, true, patient.left),
       right_(plan, s, false, patient.right),
       required_(plan.required),
       leftNeedNot_(s.rightOnly || s.blindLeft),
-      rightNeedNot_(s.leftOnly || s.blindRight) {}
+      rightNeedNot_(s.leftOnly || s.blindRight),
+      leftGate_(!leftNeedNot_ && !left_.reading),
+      rightGate_(!rightNeedNot_ && !right_.reading) {}
 
 template <typename ReadLeft, typename ReadRight>
 [[gnu::always_inline]] inline bool EyeJudge::passRead(ReadLeft&& readLeft, ReadRight&& readRight, EyeMatch& leftFlag,
                                                       EyeMatch& rightFlag) const {
   // A pair whose left eye fails needs no look at its right eye: its flags
-  // are shown only for pairs that pass.
-  const EyeScore l = match_detail::scoreWith(left_, readLeft());
+  // are shown only for pairs that pass (and set only for them).
+  const LensEye leftLens = readLeft();
+  if (leftGate_ && !left_.sphereNear(leftLens.sphere)) return false;
+  const EyeScore l = match_detail::scoreWith(left_, leftLens);
   leftFlag = l.flag;
   if (!(leftNeedNot_ || l.score == required_)) return false;
-  const EyeScore r = match_detail::scoreWith(right_, readRight());
+  const LensEye rightLens = readRight();
+  if (rightGate_ && !right_.sphereNear(rightLens.sphere)) return false;
+  const EyeScore r = match_detail::scoreWith(right_, rightLens);
   rightFlag = r.flag;
   return rightNeedNot_ || r.score == required_;
 }

@@ -101,7 +101,7 @@ PairView pairAt(const Frm_Sightbin& w, int k) {
   p.bifocal = w.InventoryBifocal[k];
   p.gender = w.InventoryGender[k];
   p.rejects = w.InventoryRejects[k];
-  p.pd = w.InventoryPD[k];
+  // The PD text is for the result line only: it is looked at once the pair is listed.
   return p;
 }
 
@@ -217,11 +217,14 @@ void Frm_Sightbin::MatchFound(std::int16_t I) {
     own->plan = planSearch(own->patient, own->settings);
     run = &*own;
   }
-  const PairView pair = pairAt(*this, I);
+  PairView pair = pairAt(*this, I);
   const EyeMatch leftFlag = eyeMatchFromText(LeftMatchFlag);
   const EyeMatch rightFlag = eyeMatchFromText(RightMatchFlag);
   const std::optional<double> closeness = matchTest(run->patient, run->settings, pair, leftFlag, rightFlag);
   if (!closeness) return;
+  // The PD of the pair as judged, held across the yield below (which may
+  // load the inventory again).
+  const std::string pd = InventoryPD[I];
 
   // 9: counted, shown, and the window gets a turn.
   ++FoundCount;
@@ -239,6 +242,7 @@ void Frm_Sightbin::MatchFound(std::int16_t I) {
   FoundProgressive[j] = pair.progressive;
 
   // 11
+  pair.pd = pd;
   Lst_LeftSelection.addItem(resultLine(run->settings, pair, *closeness, leftFlag, rightFlag));
   Lst_LeftSelection.setItemData(Lst_LeftSelection.newIndex(), I);
   LeftMatchFlag.clear();

@@ -85,6 +85,10 @@ Qt::Alignment alignmentOf(int a) {
 // at the next paint (or the next turn of the loop out of the system's code):
 // lines added at the end as appended rows, anything else as one reset, so
 // filling 32000 lines lays the view out a few times, not once per line.
+// Every announcement lays out every row of the view again, so during a long
+// fill the appended rows of a big list come in growing batches (each a
+// quarter of what is shown): the fill costs in proportion to its lines, and
+// a small list still grows at every paint.
 class LineModel : public QAbstractListModel, public DeferredUpdate {
  public:
   LineModel(QtEventLoop& loop, Form& form, std::function<int()> count, std::function<std::string(int)> text,
@@ -93,6 +97,11 @@ class LineModel : public QAbstractListModel, public DeferredUpdate {
   ~LineModel() override { loop_.forget(this); }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  // The view asks for an index per row at each layout: no checks through
+  // the virtual counts.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+    return !parent.isValid() && column == 0 && row >= 0 && row < rows_ ? createIndex(row, 0) : QModelIndex();
+  }
   QVariant data(const QModelIndex& i, int role) const override {
     if (dead_ || role != Qt::DisplayRole || !form_.isLoaded() || i.row() < 0 || i.row() >= rows_) return {};
     return qs(text_(i.row()));
@@ -130,6 +139,13 @@ class LineModel : public QAbstractListModel, public DeferredUpdate {
     if (onReset) onReset();
   }
   void applyDeferred() override { flush(); }
+  bool applyAtFrame() override {
+    if (pending_ && !dead_ && !reset_ && appended_ > 0 && rows_ >= kLiveRows && appended_ * 4 < rows_) return false;
+    flush();
+    return true;
+  }
+  // Up to this many rows a list grows at every paint.
+  static constexpr int kLiveRows = 1000;
   void textsChanged() {
     if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
   }

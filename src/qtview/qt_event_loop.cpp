@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <vector>
 
@@ -69,7 +71,12 @@ class PaintPacer : public QObject {
  public:
   explicit PaintPacer(QtEventLoop& loop) : loop_(loop) { QCoreApplication::instance()->installEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::UpdateRequest || !loop_.holdPaints_) return false;
+    if (e->type() != QEvent::UpdateRequest) return false;
+    if (!loop_.holdPaints_) {
+      if (loop_.paintDelayMs_ > 0 && o->isWidgetType())
+        std::this_thread::sleep_for(std::chrono::milliseconds(loop_.paintDelayMs_));
+      return false;
+    }
     if (std::find(loop_.heldPaints_.begin(), loop_.heldPaints_.end(), o) == loop_.heldPaints_.end())
       loop_.heldPaints_.emplace_back(o);
     return true;
@@ -95,6 +102,10 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
   if (closing_ || ended()) return false;
   bool ran = true;
   ++depth_;
+  // A handler that a yield runs (a click, a timer) is work, not the cost of
+  // the yield's frame: its time is taken out of the frame's.
+  std::int64_t* const handlerNs = yielding_ > 0 && depth_ == yieldDepth_ + 1 ? handlerNs_ : nullptr;
+  const std::int64_t startNs = handlerNs ? clock_.nsecsElapsed() : 0;
   try {
     fn();
   } catch (const ProgramEnded&) {
@@ -104,6 +115,7 @@ bool QtEventLoop::dispatch(const std::function<void()>& fn) {
     // screen; it is reported and the loop carries on.
     std::fprintf(stderr, "lensvault: unexpected error in an event handler: %s\n", e.what());
   }
+  if (handlerNs) *handlerNs += clock_.nsecsElapsed() - startNs;
   --depth_;
   // What the handler changed reaches the widgets now, unless it ran inside a
   // yield: then the yield brings it in with its next frame.
@@ -155,18 +167,26 @@ class Keep {
 void QtEventLoop::doEvents() {
   if (ended()) throw ProgramEnded{};
   // The system yields per record and per match: input, timers and serial
-  // data are delivered every time, the windows painted once per frame.
+  // data are delivered every time, the windows painted once per frame. A
+  // frame starts when a frame's time has passed since the last one began
+  // and the work since the last one ended has had at least as long as that
+  // frame took: a slow paint makes frames rarer, never the work slower than
+  // half its speed.
   if (!pacer_ && QCoreApplication::instance()) pacer_ = std::make_unique<PaintPacer>(*this);
   const std::int64_t t = now();
-  const bool frame = t - lastFrame_ >= kFrameMs;
+  const std::int64_t startNs = clock_.nsecsElapsed();
+  const bool frame = t - lastFrame_ >= kFrameMs && startNs - lastFrameEndNs_ >= lastFrameCostNs_;
+  std::int64_t handlerNs = 0;
   if (frame) {
     lastFrame_ = t;
-    applyDeferred();
+    applyDeferred(true);
     releasePaints();
   }
   {
     Keep<bool> hold(holdPaints_, !frame);
     Keep<int> yielding(yielding_, yielding_ + 1);
+    Keep<int> yieldDepth(yieldDepth_, depth_);
+    Keep<std::int64_t*> handlers(handlerNs_, &handlerNs);
     // Asking the window system, the timers and the serial port costs more
     // than most turns of the system's loops: that is done once a millisecond
     // (and at every frame); in between, what is already queued is delivered.
@@ -178,10 +198,19 @@ void QtEventLoop::doEvents() {
       QCoreApplication::sendPostedEvents();
     }
   }
+  if (frame) {
+    lastFrameEndNs_ = clock_.nsecsElapsed();
+    lastFrameCostNs_ = std::max<std::int64_t>(0, lastFrameEndNs_ - startNs - handlerNs);
+  }
   // Held paints wait for the next frame, or for the end of the handler that
   // yields; a yield from outside any handler lets them go at once.
   if (depth_ == 0 && !holdPaints_) releasePaints();
   if (ended()) throw ProgramEnded{};
+}
+
+void QtEventLoop::setPaintDelayMs(int ms) {
+  paintDelayMs_ = std::max(0, ms);
+  if (!pacer_ && QCoreApplication::instance()) pacer_ = std::make_unique<PaintPacer>(*this);
 }
 
 void QtEventLoop::releasePaints() {
@@ -206,16 +235,25 @@ void QtEventLoop::forget(DeferredUpdate* u) {
   std::replace(deferred_.begin(), deferred_.end(), u, static_cast<DeferredUpdate*>(nullptr));
 }
 
-void QtEventLoop::applyDeferred() {
+void QtEventLoop::applyDeferred(bool atFrame) {
   // Applying one may ask for another; each is taken off before it runs.
+  std::vector<DeferredUpdate*> kept;
   for (std::size_t i = 0; i < deferred_.size(); ++i) {
     DeferredUpdate* u = deferred_[i];
     if (!u) continue;
     deferred_[i] = nullptr;
     u->waiting_ = false;
-    u->applyDeferred();
+    if (!atFrame)
+      u->applyDeferred();
+    else if (!u->applyAtFrame())
+      kept.push_back(u);
   }
   deferred_.clear();
+  for (DeferredUpdate* u : kept)
+    if (!u->waiting_) {
+      u->waiting_ = true;
+      deferred_.push_back(u);
+    }
 }
 
 bool QtEventLoop::waitUntil(const std::function<bool()>& done, int maxMs) {

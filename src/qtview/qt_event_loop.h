@@ -27,6 +27,13 @@ class DeferredUpdate {
  public:
   virtual ~DeferredUpdate() = default;
   virtual void applyDeferred() = 0;
+  // At a frame inside a yield: may bring in only part of the update and
+  // return false to wait for a later frame; the rest comes in at the latest
+  // when the system's handler returns.
+  virtual bool applyAtFrame() {
+    applyDeferred();
+    return true;
+  }
 
  private:
   friend class QtEventLoop;
@@ -65,11 +72,17 @@ class QtEventLoop : public EventLoop {
   bool defer(DeferredUpdate* u);
   // u is going away: it is not applied.
   void forget(DeferredUpdate* u);
-  // Applies every waiting update now.
-  void applyDeferred();
+  // Applies every waiting update now; at a frame, those that choose to wait
+  // stay for the next.
+  void applyDeferred(bool atFrame = false);
 
   // A yield paints at most once per this many milliseconds.
   static constexpr int kFrameMs = 16;
+
+  // Makes every paint of a window take ms longer, as on a slow machine or a
+  // remote display (0: as fast as it goes). For tests and benchmarks.
+  void setPaintDelayMs(int ms);
+  int paintDelayMs() const { return paintDelayMs_; }
 
   // The window showing form, nullptr before its first showing.
   FormWindow* window(const Form& form) const;
@@ -94,10 +107,19 @@ class QtEventLoop : public EventLoop {
   std::vector<DeferredUpdate*> deferred_;
   std::vector<QPointer<QObject>> heldPaints_;
   std::int64_t lastFrame_ = -kFrameMs;
+  // The pacing: the end of the last frame and what it cost the view (its
+  // updates and paints, not the handlers a person's input ran inside it).
+  std::int64_t lastFrameEndNs_ = 0;
+  std::int64_t lastFrameCostNs_ = 0;
+  // While a yield delivers events: the handler depth it runs at, and where
+  // the time of the handlers it runs is added up.
+  int yieldDepth_ = -1;
+  std::int64_t* handlerNs_ = nullptr;
   static constexpr std::int64_t kPollNs = 1000000;
   std::int64_t lastPoll_ = 0;  // ns
   int yielding_ = 0;       // doEvents calls under way
   bool holdPaints_ = false;
+  int paintDelayMs_ = 0;
   std::map<Timer*, QTimer*> timers_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
   std::map<const Form*, QEventLoop*> modalLoops_;

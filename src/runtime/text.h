@@ -14,12 +14,64 @@ namespace lv {
 
 // ---- Numbers read from text -------------------------------------------
 
+namespace text_detail {
+// val for every text, the slow way (blanks inside, exponents, long numbers).
+double valFull(std::string_view text);
+
+// Exact powers of ten: a whole number below 2^53 divided by one of them is
+// the correctly rounded value of the decimal, as a full conversion gives.
+inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of a field: an optional sign, then at most 15 significant
+// digits with at most one point, ended by the end of the text or by a
+// character that is no blank and starts no exponent. False when the text
+// needs the full reading.
+[[gnu::always_inline]] inline bool plainValue(std::string_view text, double& out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
+  bool digits = false, point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      if (mantissa != 0 || c != '0') ++significant;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == 'E' || *p == 'e')) return false;
+  if (significant > 15 || decimals > 22) return false;
+  if (!digits) {
+    out = 0.0;
+    return true;
+  }
+  // A whole number needs no division (the slowest step of a reading).
+  const double whole = static_cast<double>(mantissa);
+  const double v = decimals == 0 ? whole : whole / kPow10[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+}  // namespace text_detail
+
 // The leading number of a text: blanks, tabs and line feeds anywhere are
 // ignored, then an optional sign, digits with at most one point and an
 // optional exponent (E or e, optional sign, digits) are read up to the first
 // other character. 0 when there is no leading number; never fails.
 // "35)" -> 35, " .5" -> 0.5, "-.75" -> -0.75, "1,50" -> 1, "" -> 0.
-double val(std::string_view text);
+// Inline: every number of every record is read with it.
+inline double val(std::string_view text) {
+  if (double v; text_detail::plainValue(text, v)) return v;
+  return text_detail::valFull(text);
+}
 
 // True when the text, once the blanks (spaces, tabs) around it are removed,
 // is a decimal number: optional sign, digits, at most one point, at least one

@@ -96,18 +96,24 @@ Stops stopsAt(const char* const begin, const char* const at, const char* const e
 
 // Splits a line that holds no double quote before its first line end, with
 // every comma found sixteen bytes at a time; false (fields untouched) for a
-// line with a quote, which the full rules read.
-bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields) {
+// line with a quote, which the full rules read. Only the first `keep` fields
+// are cut out; total counts them all.
+bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields, std::size_t keep,
+                   std::size_t& total) {
   const char* const begin = line.data();
   const char* const end = begin + line.size();
   const std::size_t before = fields.size();
   const char* start = begin;
-  const auto add = [&](const char* stop) {
-    const char* first = start;
-    while (first < stop && isBlank(*first)) ++first;
-    const char* last = stop;
-    while (last > first && isBlank(last[-1])) --last;
-    fields.emplace_back(first, static_cast<std::size_t>(last - first));
+  std::size_t count = 0;
+  // Inlined: it runs for every field of every record.
+  const auto add = [&](const char* stop) __attribute__((always_inline)) {
+    if (count++ < keep) {
+      const char* first = start;
+      while (first < stop && isBlank(*first)) ++first;
+      const char* last = stop;
+      while (last > first && isBlank(last[-1])) --last;
+      fields.emplace_back(first, static_cast<std::size_t>(last - first));
+    }
     start = stop + 1;
   };
   for (const char* at = begin; at < end; at += 16) {
@@ -121,13 +127,16 @@ bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields)
       fields.resize(before);
       return false;
     }
-    for (; s.commas; s.commas &= s.commas - 1) add(at + __builtin_ctz(s.commas));
+    for (; s.commas && count < keep; s.commas &= s.commas - 1) add(at + __builtin_ctz(s.commas));
+    for (; s.commas; s.commas &= s.commas - 1) ++count;  // the fields not kept are only counted
     if (s.lineEnds) {
       add(at + __builtin_ctz(s.lineEnds));
+      total = count;
       return true;
     }
   }
   add(end);
+  total = count;
   return true;
 }
 #endif
@@ -187,7 +196,8 @@ void splitFieldViews(std::string_view line, std::vector<std::string_view>& field
   // is rare, is left to readField itself.
   fields.clear();
 #if defined(__SSE2__)
-  if (splitUnquoted(line, fields)) return;
+  std::size_t total = 0;
+  if (splitUnquoted(line, fields, std::string_view::npos, total)) return;
 #endif
   const char* const begin = line.data();
   const char* const end = begin + line.size();
@@ -217,6 +227,18 @@ void splitFieldViews(std::string_view line, std::vector<std::string_view>& field
       break;
     }
   }
+}
+
+std::size_t splitLeadingFieldViews(std::string_view line, std::size_t keep, std::vector<std::string_view>& fields) {
+#if defined(__SSE2__)
+  fields.clear();
+  std::size_t total = 0;
+  if (splitUnquoted(line, fields, keep, total)) return total;
+#endif
+  splitFieldViews(line, fields);
+  const std::size_t all = fields.size();
+  if (all > keep) fields.resize(keep);
+  return all;
 }
 
 std::vector<std::string> splitFields(std::string_view line) {

@@ -34,6 +34,10 @@ std::vector<std::string> splitFields(std::string_view line);
 // vector the caller keeps from line to line: nothing is copied or allocated
 // once the vector has grown.
 void splitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
+// The first `keep` of those fields (all of them when the line has fewer),
+// and the number of fields the line has in all: a record judged by its
+// first fields and its length needs no more cut out.
+std::size_t splitLeadingFieldViews(std::string_view line, std::size_t keep, std::vector<std::string_view>& fields);
 
 // One line of a text file: its number (from 1, counting every line end),
 // its text without the line end, and whether a line end closed it (false

@@ -258,6 +258,45 @@ TEST(EyesPass, OneEyeModesAndBlindBoxes) {
   }
 }
 
+// The search turns most pairs away on the sphere alone: over a grid of
+// lenses, patients and modes, the pair passes exactly when each eye that must
+// match reaches the score it needs, and a passing pair's flags are the eyes'.
+TEST(EyesPass, AgreesWithTheEyeScoresOverAGrid) {
+  const PatientEye patients[] = {eye(-1, 0, 0), eye(-1, -1.5, 90), eye(2, -0.75, 10), eye(0, -2, 175)};
+  int passed = 0;
+  for (int mode = 0; mode < 32; ++mode) {
+    MatchSettings s;
+    s.matchReadingAlso = mode & 1;
+    s.matchReadingOnly = (mode & 2) && !(mode & 1);
+    s.noEquivLeft = mode & 4;
+    s.noEquivRight = mode & 8;
+    s.blindRight = mode & 16;
+    for (const PatientEye& pl : patients)
+      for (const PatientEye& pr : {patients[0], patients[1]}) {
+        const Patient pt = patient(pl, pr);
+        const SearchPlan plan = planSearch(pt, s);
+        for (double sphere = -3.5; sphere <= 3.5; sphere += 0.25)
+          for (double cylinder : {0.0, -0.25, -0.5, -1.25, -1.75, -2.5})
+            for (int axis : {0, 10, 90, 100, 170})
+              for (double add : {0.0, 1.0}) {
+                const LensEye l = lens(sphere, cylinder, axis, add);
+                const LensEye r = lens(sphere - 0.25, cylinder, (axis + 85) % 180, add);
+                const EyeScore sl = scoreEye(plan, s, true, pt.left, l);
+                const EyeScore sr = scoreEye(plan, s, false, pt.right, r);
+                const bool expected = sl.score == plan.required && (s.blindRight || sr.score == plan.required);
+                EyeMatch lf = EyeMatch::Empty, rf = EyeMatch::Empty;
+                ASSERT_EQ(eyesPass(plan, s, pt, l, r, lf, rf), expected)
+                    << "mode " << mode << " sphere " << sphere << " cylinder " << cylinder << " axis " << axis;
+                if (!expected) continue;
+                ++passed;
+                EXPECT_EQ(lf, sl.flag);
+                EXPECT_EQ(rf, sr.flag);
+              }
+      }
+  }
+  EXPECT_GT(passed, 1000);
+}
+
 // ------------------------------------------------------------------ the match test's rules
 
 struct RuleCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,34 @@ TEST(SplitFieldsTest, ViewsIntoTheLineInOneVector) {
   splitFieldViews(shortLine, f);
   EXPECT_EQ(f, (std::vector<std::string_view>{"Frames", "65"}));
   EXPECT_EQ(f[1].data(), shortLine.data() + 7);
+}
+
+// The leading fields are those of the whole split, and the count is the
+// whole split's: with quotes, blanks, empty fields, lines shorter and longer
+// than sixteen bytes, and commas past the fields kept.
+TEST(SplitFieldsTest, LeadingFieldsAndTheCountOfAll) {
+  const std::vector<std::string> lines = {
+      "",
+      "   ",
+      "a",
+      "a,b,",
+      ",,",
+      "17,True,120,-1.25,-0.50,090,0.00,(-1.50),-2.00,0.00,000,0.00,(-2.00)",
+      " 17 , False ,  120  ,,,,,,,,,,",
+      "17,True,120,-1.25,-0.50,090,\"a, b\",(-1.50),-2.00,0.00,000,0.00,(-2.00)",
+      "\"q,1\" junk ,y,z",
+      "Measurement,-1.25,-0.50,90,-1.50,-1.50,-2.00,0.00,0,-2.00,-2.00",
+      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33",
+  };
+  std::vector<std::string_view> leading, all;
+  for (const std::string& line : lines) {
+    splitFieldViews(line, all);
+    for (std::size_t keep : {0u, 1u, 3u, 13u, 40u}) {
+      EXPECT_EQ(splitLeadingFieldViews(line, keep, leading), all.size()) << line << " keep " << keep;
+      const std::vector<std::string_view> expected(all.begin(), all.begin() + std::min(keep, all.size()));
+      EXPECT_EQ(leading, expected) << line << " keep " << keep;
+    }
+  }
 }
 
 TEST(LineReaderTest, EveryLineEndCountsAndAByteOrderMarkIsSkipped) {
