@@ -348,31 +348,35 @@ void finishLocalCopy(Frm_Sightbin& sb, Outbox& box) {
 }
 
 // With the stored state lost, the share says which of the waiting records
-// reached it: they were sent in their order, so the records found there
-// from the first on, each as often as the share holds it, are not sent
-// again. False when the share cannot be read.
+// reached it: they were sent one by one in their order, so those that went
+// are on the share in that order, other stations' lines between them. The
+// records found there that way, from the first on, are not sent again; a
+// line that only looks like one of them (an older return of the same pair)
+// but stands before the record ahead of it in the outbox does not count.
+// False when the share cannot be read.
 bool recoverDone(Frm_Sightbin& sb, Outbox& box, const std::vector<OutboxEntry>& entries) {
   const std::optional<std::string> share = readDiskBytes(sb.networkJournalPath(), true);
   if (!share) return false;
-  std::map<std::string_view, int> onShare;
-  for (const OutboxEntry& e : entries) onShare.emplace(e.line, 0);
+  // The next whole record to look for, and the outbox bytes finished with
+  // up to it (damaged lines in front of it are never sent).
+  std::size_t next = 0;
+  std::int64_t done = 0;
+  const auto passDamaged = [&] {
+    for (; next < entries.size() && !entries[next].whole; ++next) done = static_cast<std::int64_t>(entries[next].end);
+  };
+  passDamaged();
   std::string_view rest = *share;
-  while (!rest.empty()) {
+  while (!rest.empty() && next < entries.size()) {
     const std::size_t end = rest.find('\n');
     if (end == std::string_view::npos) break;
     std::string_view text = rest.substr(0, end);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (auto it = onShare.find(text); it != onShare.end()) ++it->second;
-    rest.remove_prefix(end + 1);
-  }
-  std::int64_t done = 0;
-  for (const OutboxEntry& e : entries) {
-    if (e.whole) {
-      int& left = onShare[e.line];
-      if (left == 0) break;
-      --left;
+    if (text == entries[next].line) {
+      done = static_cast<std::int64_t>(entries[next].end);
+      ++next;
+      passDamaged();
     }
-    done = static_cast<std::int64_t>(e.end);
+    rest.remove_prefix(end + 1);
   }
   box.state.done = done;
   box.state.shareLength = -1;
@@ -444,13 +448,22 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
         continue;
       }
     }
-    st.shareLength = std::max<std::int64_t>(files.fileLen(share), 0);
+    // The share's length before the record, which a restart searches from:
+    // 0 for a journal not made yet; a share that cannot be measured (gone
+    // since it was looked at) is not written to now.
+    const std::int64_t length = files.fileLen(share);
+    if (length < 0 && files.lastError() != 53) {
+      allSent = false;
+      break;
+    }
+    st.shareLength = std::max<std::int64_t>(length, 0);
     // Sent even when the state cannot be stored: a record that other
     // stations do not see lets them give the pair out again.
     storeState(files, box);
     if (appendJournalLine(files, sb.NetworkJournalFileNum, share, cp1252ToUtf8(e.line)) != 0) {
-      st.shareLength = -1;
-      storeState(files, box);
+      // It stays on its way: a network folder can take the bytes and then
+      // fail the flush, with the connection gone before the append could be
+      // cut back, so the next send looks at the share before sending again.
       allSent = false;
       break;
     }
@@ -599,7 +612,16 @@ static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line, const 
     copy = writeBothJournals(sb, line, localError);
   else
     localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
-  if (localError == 0) return true;
+  if (localError == 0) {
+    // Neither the outbox nor the share took it: nothing will ever send it,
+    // and the other stations would go on offering the pair.
+    if (network && copy == NetworkCopy::Lost)
+      sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalOnlyLocal,
+                                              {sb.networkJournalPath(), networkOutboxPath(sb), what}) +
+                                      sb.MsgNewLine + line,
+                                  mb::Exclamation);
+    return true;
+  }
   sb.platform().loop().msgBox(
       journalNotSavedText(sb.LanguageNumber, localPath, localError, network, copy, what, sb.MsgNewLine, line),
       mb::Exclamation);
