@@ -168,23 +168,34 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
+// The line that starts at pos, split as every reader of these files splits
+// them: CR LF, a lone LF or a lone CR ends a line (a power cut may keep a
+// record's CR and lose its LF). False when no line end follows: a line cut
+// short is not whole. `next` is just past the line end.
+bool lineAt(std::string_view bytes, std::size_t pos, std::string_view& line, std::size_t& next) {
+  const std::size_t end = bytes.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) return false;
+  line = bytes.substr(pos, end - pos);
+  next = end + 1;
+  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+  return true;
+}
+
 // True when `bytes` holds `line` as a whole line (ended) that starts at or
 // after `from`.
 bool holdsLineFrom(std::string_view bytes, std::int64_t from, std::string_view line) {
   if (from < 0 || static_cast<std::size_t>(from) > bytes.size()) return false;
   std::size_t pos = static_cast<std::size_t>(from);
-  if (pos > 0 && bytes[pos - 1] != '\n') {
-    pos = bytes.find('\n', pos);
-    if (pos == std::string_view::npos) return false;
-    ++pos;
+  std::string_view text;
+  std::size_t next = 0;
+  if (pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r') {
+    // In the middle of a line: the next line is the first to look at.
+    if (!lineAt(bytes, pos, text, next)) return false;
+    pos = next;
   }
-  while (pos < bytes.size()) {
-    const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) return false;  // cut short: not whole
-    std::string_view text = bytes.substr(pos, end - pos);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
     if (text == line) return true;
-    pos = end + 1;
+    pos = next;
   }
   return false;
 }
@@ -203,14 +214,13 @@ std::vector<OutboxEntry> outboxEntries(std::string_view bytes) {
   std::vector<OutboxEntry> entries;
   std::size_t pos = 0;
   int number = 0;
-  while (pos < bytes.size()) {
-    const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) break;  // a last line cut short is no record
+  std::string_view text;
+  std::size_t next = 0;
+  // A last line cut short is no record.
+  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
     ++number;
-    std::string_view text = bytes.substr(pos, end - pos);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (!isBlankLine(text)) entries.push_back({pos, end + 1, text, number, wholeRecordLine(text)});
-    pos = end + 1;
+    if (!isBlankLine(text)) entries.push_back({pos, next, text, number, wholeRecordLine(text)});
+    pos = next;
   }
   return entries;
 }
@@ -365,18 +375,15 @@ bool recoverDone(Frm_Sightbin& sb, Outbox& box, const std::vector<OutboxEntry>& 
     for (; next < entries.size() && !entries[next].whole; ++next) done = static_cast<std::int64_t>(entries[next].end);
   };
   passDamaged();
-  std::string_view rest = *share;
-  while (!rest.empty() && next < entries.size()) {
-    const std::size_t end = rest.find('\n');
-    if (end == std::string_view::npos) break;
-    std::string_view text = rest.substr(0, end);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  const std::string_view bytes = *share;
+  std::string_view text;
+  for (std::size_t pos = 0, after = 0; pos < bytes.size() && next < entries.size() && lineAt(bytes, pos, text, after);
+       pos = after) {
     if (text == entries[next].line) {
       done = static_cast<std::int64_t>(entries[next].end);
       ++next;
       passDamaged();
     }
-    rest.remove_prefix(end + 1);
   }
   box.state.done = done;
   box.state.shareLength = -1;
@@ -493,7 +500,10 @@ int networkOutboxSentLines(Frm_Sightbin& sb) {
   const Outbox box = openOutbox(sb);
   if (box.state.done <= 0) return 0;
   const auto sent = std::string_view(box.bytes).substr(0, static_cast<std::size_t>(box.state.done));
-  return static_cast<int>(std::count(sent.begin(), sent.end(), '\n'));
+  int lines = 0;
+  std::string_view text;
+  for (std::size_t pos = 0, next = 0; pos < sent.size() && lineAt(sent, pos, text, next); pos = next) ++lines;
+  return lines;
 }
 
 bool flushNetworkOutbox(Frm_Sightbin& sb) {

@@ -830,6 +830,8 @@ TEST_F(JournalTest, ARecordWhoseSendReportedAFailureIsLookedForBeforeItIsSentAga
       {"the whole record", record, record, 0},
       {"nothing", "", record, 0},
       {"a piece of it", record.substr(0, 10), record.substr(0, 10) + "\r\n" + record, 1},
+      // A lone CR ends a line for every reader, so the record is there.
+      {"all of it but its LF", record.substr(0, record.size() - 1), record.substr(0, record.size() - 1), 0},
   };
   for (const auto& c : cases) {
     SpareStation s;
@@ -857,6 +859,29 @@ TEST_F(JournalTest, ARecordWhoseSendReportedAFailureIsLookedForBeforeItIsSentAga
     EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
     EXPECT_EQ(s.p.messageBoxes().size(), c.told) << c.what;
   }
+}
+
+// A power cut can keep a record's CR and lose its LF. Every reader takes a
+// lone CR for a line end, and so must the outbox: the records on either
+// side of it are each sent once, neither taken for a damaged line.
+TEST_F(JournalTest, AnOutboxRecordCutBetweenItsCrAndLfIsSentOnceWithTheNextOne) {
+  const std::string folder = enableNetwork();
+  const std::string shared = folder + "/JournalFile.txt";
+  writeFile(shared, "");
+  load();
+  const std::string first = addRemove(3, "True", 30);
+  writeFile(dataFile(kNetworkOutboxFileName), first.substr(0, first.size() - 1));
+  std::filesystem::rename(folder, folder + ".down");
+  sb.SelectedRecord = 4;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[4] = 31;
+  sb.InventoryGivenOut[4] = true;
+  sb.Journal_AddRemove();
+  std::filesystem::rename(folder + ".down", folder);
+  for (int refresh = 0; refresh < 2; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(shared), first + addRemove(4, "True", 31));
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_TRUE(p.messageBoxes().empty());
 }
 
 // A share journal that cannot be measured (here a link that leads nowhere;
