@@ -168,23 +168,34 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
+// The line that starts at pos, split as every reader of these files splits
+// them: CR LF, a lone LF or a lone CR ends a line (a power cut may keep a
+// record's CR and lose its LF). False when no line end follows: a line cut
+// short is not whole. `next` is just past the line end.
+bool lineAt(std::string_view bytes, std::size_t pos, std::string_view& line, std::size_t& next) {
+  const std::size_t end = bytes.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) return false;
+  line = bytes.substr(pos, end - pos);
+  next = end + 1;
+  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+  return true;
+}
+
 // True when `bytes` holds `line` as a whole line (ended) that starts at or
 // after `from`.
 bool holdsLineFrom(std::string_view bytes, std::int64_t from, std::string_view line) {
   if (from < 0 || static_cast<std::size_t>(from) > bytes.size()) return false;
   std::size_t pos = static_cast<std::size_t>(from);
-  if (pos > 0 && bytes[pos - 1] != '\n') {
-    pos = bytes.find('\n', pos);
-    if (pos == std::string_view::npos) return false;
-    ++pos;
+  std::string_view text;
+  std::size_t next = 0;
+  if (pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r') {
+    // In the middle of a line: the next line is the first to look at.
+    if (!lineAt(bytes, pos, text, next)) return false;
+    pos = next;
   }
-  while (pos < bytes.size()) {
-    const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) return false;  // cut short: not whole
-    std::string_view text = bytes.substr(pos, end - pos);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
     if (text == line) return true;
-    pos = end + 1;
+    pos = next;
   }
   return false;
 }
@@ -203,14 +214,13 @@ std::vector<OutboxEntry> outboxEntries(std::string_view bytes) {
   std::vector<OutboxEntry> entries;
   std::size_t pos = 0;
   int number = 0;
-  while (pos < bytes.size()) {
-    const std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) break;  // a last line cut short is no record
+  std::string_view text;
+  std::size_t next = 0;
+  // A last line cut short is no record.
+  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
     ++number;
-    std::string_view text = bytes.substr(pos, end - pos);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (!isBlankLine(text)) entries.push_back({pos, end + 1, text, number, wholeRecordLine(text)});
-    pos = end + 1;
+    if (!isBlankLine(text)) entries.push_back({pos, next, text, number, wholeRecordLine(text)});
+    pos = next;
   }
   return entries;
 }
@@ -348,31 +358,32 @@ void finishLocalCopy(Frm_Sightbin& sb, Outbox& box) {
 }
 
 // With the stored state lost, the share says which of the waiting records
-// reached it: they were sent in their order, so the records found there
-// from the first on, each as often as the share holds it, are not sent
-// again. False when the share cannot be read.
+// reached it: they were sent one by one in their order, so those that went
+// are on the share in that order, other stations' lines between them. The
+// records found there that way, from the first on, are not sent again; a
+// line that only looks like one of them (an older return of the same pair)
+// but stands before the record ahead of it in the outbox does not count.
+// False when the share cannot be read.
 bool recoverDone(Frm_Sightbin& sb, Outbox& box, const std::vector<OutboxEntry>& entries) {
   const std::optional<std::string> share = readDiskBytes(sb.networkJournalPath(), true);
   if (!share) return false;
-  std::map<std::string_view, int> onShare;
-  for (const OutboxEntry& e : entries) onShare.emplace(e.line, 0);
-  std::string_view rest = *share;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    if (end == std::string_view::npos) break;
-    std::string_view text = rest.substr(0, end);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    if (auto it = onShare.find(text); it != onShare.end()) ++it->second;
-    rest.remove_prefix(end + 1);
-  }
+  // The next whole record to look for, and the outbox bytes finished with
+  // up to it (damaged lines in front of it are never sent).
+  std::size_t next = 0;
   std::int64_t done = 0;
-  for (const OutboxEntry& e : entries) {
-    if (e.whole) {
-      int& left = onShare[e.line];
-      if (left == 0) break;
-      --left;
+  const auto passDamaged = [&] {
+    for (; next < entries.size() && !entries[next].whole; ++next) done = static_cast<std::int64_t>(entries[next].end);
+  };
+  passDamaged();
+  const std::string_view bytes = *share;
+  std::string_view text;
+  for (std::size_t pos = 0, after = 0; pos < bytes.size() && next < entries.size() && lineAt(bytes, pos, text, after);
+       pos = after) {
+    if (text == entries[next].line) {
+      done = static_cast<std::int64_t>(entries[next].end);
+      ++next;
+      passDamaged();
     }
-    done = static_cast<std::int64_t>(e.end);
   }
   box.state.done = done;
   box.state.shareLength = -1;
@@ -444,13 +455,22 @@ bool sendOutbox(Frm_Sightbin& sb, Outbox& box) {
         continue;
       }
     }
-    st.shareLength = std::max<std::int64_t>(files.fileLen(share), 0);
+    // The share's length before the record, which a restart searches from:
+    // 0 for a journal not made yet; a share that cannot be measured (gone
+    // since it was looked at) is not written to now.
+    const std::int64_t length = files.fileLen(share);
+    if (length < 0 && files.lastError() != 53) {
+      allSent = false;
+      break;
+    }
+    st.shareLength = std::max<std::int64_t>(length, 0);
     // Sent even when the state cannot be stored: a record that other
     // stations do not see lets them give the pair out again.
     storeState(files, box);
     if (appendJournalLine(files, sb.NetworkJournalFileNum, share, cp1252ToUtf8(e.line)) != 0) {
-      st.shareLength = -1;
-      storeState(files, box);
+      // It stays on its way: a network folder can take the bytes and then
+      // fail the flush, with the connection gone before the append could be
+      // cut back, so the next send looks at the share before sending again.
       allSent = false;
       break;
     }
@@ -480,7 +500,10 @@ int networkOutboxSentLines(Frm_Sightbin& sb) {
   const Outbox box = openOutbox(sb);
   if (box.state.done <= 0) return 0;
   const auto sent = std::string_view(box.bytes).substr(0, static_cast<std::size_t>(box.state.done));
-  return static_cast<int>(std::count(sent.begin(), sent.end(), '\n'));
+  int lines = 0;
+  std::string_view text;
+  for (std::size_t pos = 0, next = 0; pos < sent.size() && lineAt(sent, pos, text, next); pos = next) ++lines;
+  return lines;
 }
 
 bool flushNetworkOutbox(Frm_Sightbin& sb) {
@@ -599,7 +622,16 @@ static bool writeJournalRecord(Frm_Sightbin& sb, const std::string& line, const 
     copy = writeBothJournals(sb, line, localError);
   else
     localError = appendJournalLine(files, sb.JournalFileNum, localPath, line);
-  if (localError == 0) return true;
+  if (localError == 0) {
+    // Neither the outbox nor the share took it: nothing will ever send it,
+    // and the other stations would go on offering the pair.
+    if (network && copy == NetworkCopy::Lost)
+      sb.platform().loop().msgBox(stationText(sb.LanguageNumber, StationText::JournalOnlyLocal,
+                                              {sb.networkJournalPath(), networkOutboxPath(sb), what}) +
+                                      sb.MsgNewLine + line,
+                                  mb::Exclamation);
+    return true;
+  }
   sb.platform().loop().msgBox(
       journalNotSavedText(sb.LanguageNumber, localPath, localError, network, copy, what, sb.MsgNewLine, line),
       mb::Exclamation);

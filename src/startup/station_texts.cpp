@@ -55,6 +55,13 @@ constexpr Row kRows[] = {
     {T::JournalRecordRejectedNoPerson, "bag number %1, rejected (reject number %2)",
      "la bolsa número %1, rechazada (rechazo número %2)"},
     {T::JournalRecordMeasurement, "the prescription saved without a match", "la receta guardada sin coincidencia"},
+    {T::JournalOnlyLocal,
+     "This record is in the local journal only: it reached neither the network journal %1 nor the outbox %2, "
+     "and it will not be sent later, so the other stations do not see it. Write it down on paper: %3.\r\n"
+     "The record line, to copy as well:",
+     "Este registro está solo en el diario local: no llegó ni al diario de red %1 ni a la bandeja de salida %2, "
+     "y no se enviará más tarde, así que las demás estaciones no lo ven. Anótelo en papel: %3.\r\n"
+     "La línea del registro, para copiarla también:"},
     {T::JournalLockNotOffered,
      "The network journal's folder does not offer file locks, so two stations could give out one bag at the same "
      "moment. Giving out still works; when two stations share this folder, check the persons list before handing "

@@ -33,6 +33,8 @@ enum class StationText : int {
   JournalRecordRejected,
   JournalRecordRejectedNoPerson,
   JournalRecordMeasurement,
+  // The journal: a record only the local journal took.
+  JournalOnlyLocal,
   // The network journal's folder offers no file locks.
   JournalLockNotOffered,
   // The journal and the inventory file: damaged lines passed over.

@@ -714,6 +714,200 @@ TEST_F(JournalTest, WithoutItsStoredStateTheOutboxSendsOnlyWhatTheShareLacks) {
   EXPECT_EQ(readBytes(shared), addRemove(1, "True", 11) + addRemove(2, "True", 12) + addRemove(2, "True", 12));
 }
 
+// Without its stored state, the outbox's records count as on the share only
+// where the share holds them in the order they were sent: a return that
+// looks like an older one (same pair, person 0, an empty panel) is not taken
+// for sent because that older one is on the share before the record ahead
+// of it in the outbox.
+TEST_F(JournalTest, WithoutItsStoredStateAnOlderLookAlikeOnTheShareDoesNotCountAsSent) {
+  const struct {
+    const char* what;
+    std::vector<std::string> share, outbox, sentAfter;
+  } cases[] = {
+      {"an older return of the pair, then the give-out that was sent",
+       {addRemove(3, "True", 30), addRemove(3, "False", 0), addRemove(3, "True", 31)},
+       {addRemove(3, "True", 31), addRemove(3, "False", 0)},
+       {addRemove(3, "False", 0)}},
+      {"another station's look-alike ahead of both",
+       {addRemove(5, " 1", 0), addRemove(2, "True", 20)},
+       {addRemove(2, "True", 20), addRemove(5, " 1", 0), addRemove(6, "True", 60)},
+       {addRemove(5, " 1", 0), addRemove(6, "True", 60)}},
+      {"both sent in their order, behind another station's lines",
+       {addRemove(4, "False", 0), addRemove(3, "True", 31), addRemove(9, "True", 90), addRemove(4, "False", 0)},
+       {addRemove(3, "True", 31), addRemove(4, "False", 0)},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    std::string share, outbox;
+    for (const std::string& r : c.share) share += r;
+    for (const std::string& r : c.outbox) outbox += r;
+    writeFile(shared, share);
+    writeFile(s.dataFile(kNetworkOutboxFileName), outbox);  // and no stored state
+    s.sb.Get_Readings();
+    std::string expected = share;
+    for (const std::string& r : c.sentAfter) expected += r;
+    EXPECT_EQ(readBytes(shared), expected) << c.what;
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+  }
+}
+
+// An outbox that cannot take a record sends it straight to the share; when
+// the share cannot take it either, the record is in the local journal only
+// and no restart will send it, so other stations go on offering the pair:
+// the operator is told, with the bag and the person, in either language.
+TEST_F(JournalTest, ARecordNeitherTheOutboxNorTheShareTakesIsTold) {
+  enum class Share { Up, Down, ReadOnly };
+  const struct {
+    Share share;
+    int language;
+    const char* told;  // nullptr: nothing to tell
+  } cases[] = {
+      {Share::Up, 1, nullptr},
+      {Share::Down, 1, "bag number 104, given out to person number 31"},
+      {Share::ReadOnly, 1, "bag number 104, given out to person number 31"},
+      {Share::Down, 2, "la bolsa número 104, entregada a la persona número 31"},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string folder = s.enableNetwork();
+    const std::string shared = folder + "/JournalFile.txt";
+    writeFile(shared, "");
+    s.sb.Get_Readings();
+    s.sb.LanguageNumber = c.language;
+    const std::string outbox = s.dataFile(kNetworkOutboxFileName);
+    HeadlessFiles& files = s.p.headlessFiles();
+    // A read-only outbox; a share that is down or cannot be written.
+    files.openFault = [&](const std::string& path, FileMode) {
+      if (path.rfind(outbox, 0) == 0) return 70;
+      if (path == shared && c.share == Share::ReadOnly) return 70;
+      return 0;
+    };
+    if (c.share == Share::Down) std::filesystem::rename(folder, folder + ".down");
+    s.sb.SelectedRecord = 4;
+    s.sb.PendingJournalState = "True";
+    s.sb.InventoryPersonNr[4] = 31;
+    s.sb.InventoryGivenOut[4] = true;
+    s.sb.Journal_AddRemove();
+    const std::string record = addRemove(4, "True", 31);
+    EXPECT_EQ(readBytes(s.dataFile("JournalFile.txt")), record) << c.told;
+    if (c.share == Share::Down) std::filesystem::rename(folder + ".down", folder);
+    files.openFault = nullptr;
+    s.sb.LoadJournalFile("NETWORK");
+    if (c.told == nullptr) {
+      EXPECT_EQ(readBytes(shared), record);
+      EXPECT_TRUE(s.p.messageBoxes().empty());
+      continue;
+    }
+    EXPECT_EQ(readBytes(shared), "") << c.told;
+    EXPECT_EQ(s.p.messageBoxes().size(), 1u) << c.told;
+    if (s.p.messageBoxes().empty()) continue;
+    const std::string& told = s.p.messageBoxes()[0].text;
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find(record.substr(0, record.size() - 2)), std::string::npos) << told;
+  }
+}
+
+// An append to the share that reports a failure may still have left the
+// record there (a network folder that took the bytes and then lost the
+// connection before the flush could be confirmed or the append cut back):
+// the next send looks at the share before it sends the record again.
+TEST_F(JournalTest, ARecordWhoseSendReportedAFailureIsLookedForBeforeItIsSentAgain) {
+  const std::string record = addRemove(4, "True", 31);
+  const struct {
+    const char* what;
+    std::string leftOnShare;  // by the append that reported the failure
+    std::string shareAfter;
+    std::size_t told;  // the piece is a damaged line of the share
+  } cases[] = {
+      {"the whole record", record, record, 0},
+      {"nothing", "", record, 0},
+      {"a piece of it", record.substr(0, 10), record.substr(0, 10) + "\r\n" + record, 1},
+      // A lone CR ends a line for every reader, so the record is there.
+      {"all of it but its LF", record.substr(0, record.size() - 1), record.substr(0, record.size() - 1), 0},
+  };
+  for (const auto& c : cases) {
+    SpareStation s;
+    std::string text;
+    for (int bag = 1; bag <= 10; ++bag) text += pair(100 + bag);
+    writeFile(s.dataFile("Total_Inventory.txt"), text);
+    const std::string shared = s.enableNetwork() + "/JournalFile.txt";
+    writeFile(shared, "");
+    s.sb.Get_Readings();
+    bool failing = true;
+    s.p.headlessFiles().writeFault = [&](const std::string& path) {
+      if (path != shared || !failing) return false;
+      failing = false;
+      std::ofstream(shared, std::ios::binary | std::ios::app) << c.leftOnShare;
+      return true;
+    };
+    s.sb.SelectedRecord = 4;
+    s.sb.PendingJournalState = "True";
+    s.sb.InventoryPersonNr[4] = 31;
+    s.sb.InventoryGivenOut[4] = true;
+    s.sb.Journal_AddRemove();
+    EXPECT_TRUE(networkOutboxPending(s.sb)) << c.what;
+    for (int refresh = 0; refresh < 2; ++refresh) s.sb.LoadJournalFile("NETWORK");
+    EXPECT_EQ(readBytes(shared), c.shareAfter) << c.what;
+    EXPECT_FALSE(networkOutboxPending(s.sb)) << c.what;
+    EXPECT_EQ(s.p.messageBoxes().size(), c.told) << c.what;
+  }
+}
+
+// A power cut can keep a record's CR and lose its LF. Every reader takes a
+// lone CR for a line end, and so must the outbox: the records on either
+// side of it are each sent once, neither taken for a damaged line.
+TEST_F(JournalTest, AnOutboxRecordCutBetweenItsCrAndLfIsSentOnceWithTheNextOne) {
+  const std::string folder = enableNetwork();
+  const std::string shared = folder + "/JournalFile.txt";
+  writeFile(shared, "");
+  load();
+  const std::string first = addRemove(3, "True", 30);
+  writeFile(dataFile(kNetworkOutboxFileName), first.substr(0, first.size() - 1));
+  std::filesystem::rename(folder, folder + ".down");
+  sb.SelectedRecord = 4;
+  sb.PendingJournalState = "True";
+  sb.InventoryPersonNr[4] = 31;
+  sb.InventoryGivenOut[4] = true;
+  sb.Journal_AddRemove();
+  std::filesystem::rename(folder + ".down", folder);
+  for (int refresh = 0; refresh < 2; ++refresh) sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(shared), first + addRemove(4, "True", 31));
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_TRUE(p.messageBoxes().empty());
+}
+
+// A share journal that cannot be measured (here a link that leads nowhere;
+// on a station, a share gone between two steps) is not written to: the send
+// would have no length to look from afterwards, and looking from the start
+// would take an older look-alike for the record.
+TEST_F(JournalTest, AShareThatCannotBeMeasuredIsNotSentTo) {
+  const std::string folder = enableNetwork();
+  const std::string shared = folder + "/JournalFile.txt";
+  load();
+  std::filesystem::create_symlink("JournalFile.txt", shared);  // a loop
+  sb.SelectedRecord = 3;
+  sb.PendingJournalState = "False";
+  sb.InventoryPersonNr[3] = 0;
+  sb.Journal_AddRemove();
+  EXPECT_TRUE(networkOutboxPending(sb));
+  // The share is back, holding an older return of the same pair.
+  std::filesystem::remove(shared);
+  const std::string older = addRemove(3, "True", 30) + addRemove(3, "False", 0) + addRemove(3, "True", 31);
+  writeFile(shared, older);
+  sb.LoadJournalFile("NETWORK");
+  EXPECT_EQ(readBytes(shared), older + addRemove(3, "False", 0));
+  EXPECT_FALSE(networkOutboxPending(sb));
+  EXPECT_FALSE(sb.InventoryGivenOut[3]) << "the return stands";
+}
+
 // The stored state says what of an outbox that cannot be taken away has
 // been sent; the next record behind it is sent alone.
 TEST_F(JournalTest, TheStoredStateKeepsWhatAStuckOutboxHasSent) {

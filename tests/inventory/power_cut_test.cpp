@@ -89,6 +89,18 @@ struct CrashStation {
     sb.RemoveReadersFromInventory_Click();
     return quiet();
   }
+  // A prescription saved without a match, its ten boxes as kPrescription.
+  bool savePrescription() {
+    std::size_t n = 0;
+    for (int i = 0; i <= 1; ++i) {
+      const EyeView& e = sb.eye(i);
+      for (TextBox* box : {&e.sphere, &e.cylinder, &e.axis, &e.netPower, &e.sphereEqu})
+        box->setText(kPrescription[n++]);
+    }
+    return sb.JournalMeasumentData() && quiet();
+  }
+  static constexpr const char* kPrescription[10] = {"-1.25", "-0.50", "90", "-1.50", "-1.50",
+                                                    "-2.00", "0.00",  "0",  "-2.00", "-2.00"};
   bool countReadingGlasses() {
     Frm_ReadingGlasses& rg = st.Frm_ReadingGlasses;
     rg.Txt_NNN(5).setText("012");
@@ -337,6 +349,9 @@ TEST_F(PowerCutTest, NoKillPointLosesOrDoublesARecord) {
     scenarios.push_back({"readers taken out" + share, {}, false, down, false,
                          [](CrashStation& s) { return s.removeReaders("40"); },
                          {record(5, "True", 40), record(6, "True", 40)}});
+    scenarios.push_back({"prescription saved" + share, {}, false, down, false,
+                         [](CrashStation& s) { return s.savePrescription(); },
+                         {"Measurement,-1.25,-0.50,90,-1.50,-1.50,-2.00,0.00,0,-2.00,-2.00"}});
     Scenario count{"reading-glasses count" + share, {}, false, down, false,
                    [](CrashStation& s) { return s.countReadingGlasses(); }, {"Reading,1.25,011"}};
     count.localOnly = true;
