@@ -28,8 +28,14 @@ inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
 // The common case of a field: an optional sign, then at most 15 significant
 // digits with at most one point, ended by the end of the text or by a
 // character that is no blank and starts no exponent. False when the text
-// needs the full reading.
-[[gnu::always_inline]] inline bool plainValue(std::string_view text, double& out) {
+// needs the full reading; otherwise its digits as a whole number, how many
+// of them follow the point, and whether there were any.
+struct PlainDigits {
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
+  bool negative = false, digits = false;
+};
+[[gnu::always_inline]] inline bool plainDigits(std::string_view text, PlainDigits& d) {
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
@@ -54,15 +60,24 @@ inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
   // Up to 19 digits the mantissa is exact, and its significant digits are
   // more than 15 exactly when it reaches 10^15.
   if (count > 19 || mantissa >= 1000000000000000ull) return false;
-  if (count == 0) {
+  d.mantissa = mantissa;
+  d.decimals = atPoint < 0 ? 0 : count - atPoint;
+  d.negative = negative;
+  d.digits = count > 0;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool plainValue(std::string_view text, double& out) {
+  PlainDigits d;
+  if (!plainDigits(text, d)) return false;
+  if (!d.digits) {
     out = 0.0;
     return true;
   }
-  const int decimals = atPoint < 0 ? 0 : count - atPoint;
   // A whole number needs no division (the slowest step of a reading).
-  const double whole = static_cast<double>(mantissa);
-  const double v = decimals == 0 ? whole : whole / kPow10[decimals];
-  out = negative ? -v : v;
+  const double whole = static_cast<double>(d.mantissa);
+  const double v = d.decimals == 0 ? whole : whole / kPow10[d.decimals];
+  out = d.negative ? -v : v;
   return true;
 }
 }  // namespace text_detail
@@ -127,6 +142,28 @@ template <typename T>
 // value is not a number.
 inline std::optional<int16_t> cint16(double v) { return text_detail::convertWhole<int16_t>(v); }
 inline std::optional<int32_t> clng(double v) { return text_detail::convertWhole<int32_t>(v); }
+
+namespace text_detail {
+// The conversion of a text's leading number; the text of a whole number (no
+// digit after a point) is taken as it stands, without the round trip
+// through floating point: bag numbers, persons and axes are read for every
+// record of a file.
+template <typename T>
+[[gnu::always_inline]] inline std::optional<T> wholeOfText(std::string_view text) {
+  PlainDigits d;
+  if (plainDigits(text, d) && d.decimals == 0) {
+    const std::int64_t m = static_cast<std::int64_t>(d.mantissa);  // below 10^15
+    const std::int64_t v = d.negative ? -m : m;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+  }
+  return convertWhole<T>(val(text));
+}
+}  // namespace text_detail
+
+// cint16(val(text)) and clng(val(text)).
+inline std::optional<int16_t> cint16Text(std::string_view text) { return text_detail::wholeOfText<int16_t>(text); }
+inline std::optional<int32_t> clngText(std::string_view text) { return text_detail::wholeOfText<int32_t>(text); }
 
 // The largest whole number not above v (-1.5 -> -2). Inline: the search
 // takes it for every pair it finds.
