@@ -202,7 +202,8 @@ std::string_view readField(std::string_view text, std::size_t& i, bool& comma) {
     }
     return field;
   }
-  const std::size_t end = std::min(findAny(text, i, ',', '\r', '\n'), text.size());
+  const std::size_t end = static_cast<std::size_t>(findStop(text.data(), text.data() + i, text.data() + text.size()) -
+                                                   text.data());
   std::size_t last = end;
   while (last > i && isBlank(text[last - 1])) --last;
   const std::string_view field = text.substr(i, last - i);
