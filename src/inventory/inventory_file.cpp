@@ -6,7 +6,7 @@
 
 namespace lv {
 
-std::optional<std::int16_t> wholeField(std::string_view field) { return cint16(val(field)); }
+std::optional<std::int16_t> wholeField(std::string_view field) { return cint16Text(field); }
 
 RejectsGender splitRejectsGender(std::int16_t v) {
   RejectsGender out;

@@ -1,6 +1,7 @@
 // Loading the inventory file into the main window's in-memory inventory.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "inventory/inventory_file.h"
@@ -69,13 +70,14 @@ void Frm_Sightbin::Get_Readings() {
   // line takes empty fields for those it lacks and drops extra ones, a count
   // line of the wrong length is passed over. The text is taken whole first:
   // a handler run by a yield may use the file service itself.
-  const FileText text = atEnd ? FileText() : files.takeText(InventoryFileNum);
+  FileText text = atEnd ? FileText() : files.takeText(InventoryFileNum);
   EOF_Found = true;
   std::vector<int> damaged;
   LineReader lines(text.view());
   TextLine line;
   std::array<std::string_view, InventoryRecord::kFields> fields;
   std::vector<std::string_view> f;
+  std::string status;  // kept from pair to pair: its room is reused
   for (int k = 1; lines.next(line);) {
     if (isBlankLine(line.text)) continue;
     const std::string_view body = withoutLeadingNuls(line.text);
@@ -106,12 +108,14 @@ void Frm_Sightbin::Get_Readings() {
       // those of any other short line.
       if (f.size() != InventoryRecord::kFields && line.ended) damaged.push_back(line.number);
       for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = i < f.size() ? f[i] : std::string_view();
-      const std::int16_t bag = wholeField(fields[0]).value_or(0);
+      // The record read whole first (reading has no effects): its bag
+      // number is read once.
+      InventoryRecord r = parseInventoryRecord(fields);
+      const std::int16_t bag = r.InventoryNr;
       InventoryNr[k] = bag;
       if (highestAllowed < bag) break;  // this pair and the rest of the file stay unread
       if (bag >= 1 && bag <= kMaxInventory) LocationUsed[bag] = true;
       if (bag > HighestInventoryNr) HighestInventoryNr = bag;
-      const InventoryRecord r = parseInventoryRecord(fields);
       InventorySphereLeft[k] = r.InventorySphereLeft;
       InventoryCylinderLeft[k] = r.InventoryCylinderLeft;
       InventoryAxisLeft[k] = r.InventoryAxisLeft;
@@ -125,20 +129,24 @@ void Frm_Sightbin::Get_Readings() {
       InventoryFifthFlag[k] = r.InventoryFifthFlag;
       InventoryProgressive[k] = r.InventoryProgressive;
       InventoryBifocal[k] = r.InventoryBifocal;
-      InventoryPD[k] = r.InventoryPD;
+      InventoryPD[k] = std::move(r.InventoryPD);
       InventoryRejects[k] = r.InventoryRejects;
       InventoryGender[k] = r.InventoryGender;
-      InventoryComment[k] = r.InventoryComment;
-      InventoryText18[k] = r.InventoryText18;
-      InventoryText19[k] = r.InventoryText19;
+      InventoryComment[k] = std::move(r.InventoryComment);
+      InventoryText18[k] = std::move(r.InventoryText18);
+      InventoryText19[k] = std::move(r.InventoryText19);
       InventoryGivenOut[k] = false;
-      Txt_Status.setText(" Loading...  " + std::to_string(k));
+      status.assign(" Loading...  ").append(std::to_string(k));
+      Txt_Status.setText(status);
       loop.doEvents();
       ++InventoryCount;
     }
     if (k >= kMaxInventory) break;
     ++k;
   }
+  // The text goes once its lines are read (the pairs hold copies): the
+  // journals read next can have its buffer.
+  text = FileText();
 
   // 8
   Txt_Status.setText("  Loaded:  " + std::to_string(InventoryCount));

@@ -814,13 +814,12 @@ struct AddRemove {
 
 // f holds at least the record's first three fields when it has 13 in all.
 LineOutcome readAddRemove(const Fields& f, std::size_t fieldCount, AddRemove& r) {
-  const double value = val(f[0]);
-  const auto position = cint16(value);
+  const auto position = cint16Text(f[0]);
   if (fieldCount != 13) return kDamaged;
-  if (!position) return {false, value > 0 ? journal_error::Overflow : 0};
+  if (!position) return {false, val(f[0]) > 0 ? journal_error::Overflow : 0};
   if (*position < 1) return kDamaged;
   if (*position > kMaxInventory) return {false, journal_error::PositionBeyondTable};
-  const auto person = clng(val(f[2]));
+  const auto person = clngText(f[2]);
   if (!person) return {false, journal_error::Overflow};
   // The state in any case, compared without an upper-cased copy.
   r.given = isWordNoCase(f[1], "TRUE");

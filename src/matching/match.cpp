@@ -140,7 +140,11 @@ SearchPlan planSearch(const Patient& patient, const MatchSettings& s) {
   return plan;
 }
 
-double eyeCloseness(const PatientEye& pt, const LensEye& lens, EyeMatch flag, bool plusBifocals) {
+namespace {
+// Inlined into the match test, which takes it for both eyes of every pair
+// that passes the eye tests.
+[[gnu::always_inline]] inline double closenessOfEye(const PatientEye& pt, const LensEye& lens, EyeMatch flag,
+                                                    bool plusBifocals) {
   const double addPoints = plusBifocals ? std::fabs(pt.addBox - lens.add) / 0.25 : 0;
   if (flag == EyeMatch::Equiv) return std::fabs(pt.sphereEqu - (lens.sphere + lens.cylinder / 2)) / 0.25 + addPoints;
   const double spherePoints = std::fabs(pt.sphere - lens.sphere) / 0.25;
@@ -148,6 +152,11 @@ double eyeCloseness(const PatientEye& pt, const LensEye& lens, EyeMatch flag, bo
   const double axis = std::fabs(lens.cylinder) < 0.26 ? 0 : axisPoints(pt.cylinder, AxisDifference(pt.axis, lens.axis));
   if (plusBifocals) return (spherePoints + cylinderPoints + axis + addPoints) / 4;
   return (spherePoints + cylinderPoints + axis) / 3;
+}
+}  // namespace
+
+double eyeCloseness(const PatientEye& pt, const LensEye& lens, EyeMatch flag, bool plusBifocals) {
+  return closenessOfEye(pt, lens, flag, plusBifocals);
 }
 
 std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, const PairView& pair, EyeMatch leftFlag,
@@ -185,8 +194,8 @@ std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, 
     return std::nullopt;
 
   // Closeness.
-  double left = eyeCloseness(pl, pair.left, leftFlag, s.plusBifocals);
-  double right = eyeCloseness(pr, pair.right, rightFlag, s.plusBifocals);
+  double left = closenessOfEye(pl, pair.left, leftFlag, s.plusBifocals);
+  double right = closenessOfEye(pr, pair.right, rightFlag, s.plusBifocals);
   if (s.rightOnly) left = right;
   if (s.leftOnly) right = left;
   const double closeness = intFloor((std::fabs(right) + std::fabs(left)) / 2 * 10) / 10;

@@ -176,6 +176,12 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
     std::size_t capacity = (st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0) + 4096;
     std::unique_ptr<char[]> bytes = readBuffer(capacity);
     std::size_t have = 0;
+    // Whether the file is plain ASCII is seen piece by piece as it is read,
+    // eight bytes at a time (a file is ASCII when no byte has its top bit):
+    // each piece is looked at while it is still in the processor's cache,
+    // not after megabytes more have pushed it out.
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::uint64_t high = 0;
     for (;;) {
       if (have == capacity) {
         capacity = std::max<std::size_t>(capacity * 2, 65536);
@@ -183,7 +189,7 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
         std::memcpy(grown.get(), bytes.get(), have);
         bytes = std::move(grown);  // the smaller one is not worth keeping
       }
-      const ssize_t got = ::read(fd, bytes.get() + have, capacity - have);
+      const ssize_t got = ::read(fd, bytes.get() + have, std::min(capacity - have, kPiece));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         const int err = errno;
@@ -192,18 +198,17 @@ bool Files::open(int n, const std::string& path, FileMode mode) {
         return false;
       }
       if (got == 0) break;
+      const char* const piece = bytes.get() + have;
+      std::size_t i = 0;
+      for (; i + 8 <= static_cast<std::size_t>(got); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, piece + i, 8);
+        high |= word;
+      }
+      for (; i < static_cast<std::size_t>(got); ++i) high |= static_cast<unsigned char>(piece[i]);
       have += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    // Eight bytes at a time: a file is ASCII when no byte has its top bit.
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= have; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes.get() + i, 8);
-      high |= word;
-    }
-    for (; i < have; ++i) high |= static_cast<unsigned char>(bytes[i]);
     if ((high & 0x8080808080808080ull) == 0) {
       file->text.bytes_ = std::move(bytes);
       file->text.capacity_ = capacity;

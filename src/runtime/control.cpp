@@ -205,10 +205,16 @@ void TextBox::replaceText(const std::string& t, int caret) {
 
 void TextBox::setText(const std::string& t) {
   touch();
-  std::string v = t;
-  if (s_.maxLength > 0 && utf8Length(v) > s_.maxLength) v = v.substr(0, utf8Offset(v, s_.maxLength));
-  if (v == s_.text) return;
-  replaceText(v, utf8Length(v));
+  // Copied only when it must be cut: a status text set for every record of
+  // a load costs no allocation.
+  if (s_.maxLength > 0 && utf8Length(t) > s_.maxLength) {
+    const std::string v = t.substr(0, utf8Offset(t, s_.maxLength));
+    if (v == s_.text) return;
+    replaceText(v, utf8Length(v));
+    return;
+  }
+  if (t == s_.text) return;
+  replaceText(t, utf8Length(t));
 }
 
 bool TextBox::locked() const { return touch(), s_.locked; }
@@ -533,7 +539,16 @@ LineStore::Line& LineStore::at(int i) {
 }
 
 void LineStore::insert(int i, Line line) {
-  if (blocks_.empty()) blocks_.emplace_back();
+  // A list filled at its end (as nearly every list is) gets blocks of
+  // exactly kBlock lines: a block left to grow past that by doubling holds
+  // room for twice its lines, and a big list pays for that room in every
+  // block. The first block grows from nothing (a small list stays small,
+  // and doubling reaches kBlock exactly); the next ones are reserved whole.
+  if (blocks_.empty()) {
+    blocks_.emplace_back();
+  } else if (i >= size_ && static_cast<int>(blocks_.back().size()) >= kBlock) {
+    blocks_.emplace_back().reserve(kBlock);
+  }
   int b, o;
   if (i >= size_) {
     b = static_cast<int>(blocks_.size()) - 1;
@@ -547,6 +562,7 @@ void LineStore::insert(int i, Line line) {
   if (static_cast<int>(blk.size()) > 2 * kBlock) {
     std::vector<Line> tail(std::make_move_iterator(blk.begin() + kBlock), std::make_move_iterator(blk.end()));
     blk.resize(kBlock);
+    blk.shrink_to_fit();  // the room it grew for went with the tail
     blocks_.insert(blocks_.begin() + b + 1, std::move(tail));
   }
   cacheBlock_ = 0;

@@ -208,39 +208,6 @@ std::string str(double v) {
 
 namespace {
 
-// Nearest whole number, halves to the even neighbour.
-// Inlined: every whole number read from a file passes through it.
-[[gnu::always_inline]] inline double roundHalfEven(double v) {
-  // Most values are whole already (bag numbers, axes, counts).
-  if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
-  const double f = std::floor(v);
-  const double diff = v - f;
-  if (diff < 0.5) return f;
-  if (diff > 0.5) return f + 1.0;
-  return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
-}
-
-template <typename T>
-std::optional<T> convertWhole(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  const double r = roundHalfEven(v);
-  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
-      r > static_cast<double>(std::numeric_limits<T>::max())) {
-    return std::nullopt;
-  }
-  return static_cast<T>(r);
-}
-
-}  // namespace
-
-std::optional<int16_t> cint16(double v) { return convertWhole<int16_t>(v); }
-
-std::optional<int32_t> clng(double v) { return convertWhole<int32_t>(v); }
-
-double intFloor(double v) { return std::floor(v); }
-
-namespace {
-
 // The patterns the lists and files use most: "0.00" and "#0.00" (one integer
 // digit at least, two decimals) and "000", "00000" and the like (whole
 // numbers with leading zeros). Sets the least integer digits and decimals.

@@ -4,7 +4,9 @@
 // Texts are UTF-8 std::string. Numbers become text with the point as the
 // decimal separator whatever the C/C++ locale: nothing here goes through
 // printf, iostreams or strtod.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,38 +28,56 @@ inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
 // The common case of a field: an optional sign, then at most 15 significant
 // digits with at most one point, ended by the end of the text or by a
 // character that is no blank and starts no exponent. False when the text
-// needs the full reading.
-[[gnu::always_inline]] inline bool plainValue(std::string_view text, double& out) {
+// needs the full reading; otherwise its digits as a whole number, how many
+// of them follow the point, and whether there were any.
+struct PlainDigits {
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
+  bool negative = false, digits = false;
+};
+[[gnu::always_inline]] inline bool plainDigits(std::string_view text, PlainDigits& d) {
   const char* p = text.data();
   const char* const end = p + text.size();
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Each digit only joins the mantissa; how many were significant and how
+  // many followed the point is worked out once at the end (a test per digit
+  // costs more than the digit).
   std::uint64_t mantissa = 0;
-  int significant = 0, decimals = 0;
-  bool digits = false, point = false;
+  int count = 0, atPoint = -1;
   for (; p < end; ++p) {
-    const char c = *p;
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (mantissa != 0 || c != '0') ++significant;
-      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+    if (digit <= 9) {
+      mantissa = mantissa * 10 + digit;
+      ++count;
+    } else if (*p == '.' && atPoint < 0) {
+      atPoint = count;
     } else {
       break;
     }
   }
   if (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == 'E' || *p == 'e')) return false;
-  if (significant > 15 || decimals > 22) return false;
-  if (!digits) {
+  // Up to 19 digits the mantissa is exact, and its significant digits are
+  // more than 15 exactly when it reaches 10^15.
+  if (count > 19 || mantissa >= 1000000000000000ull) return false;
+  d.mantissa = mantissa;
+  d.decimals = atPoint < 0 ? 0 : count - atPoint;
+  d.negative = negative;
+  d.digits = count > 0;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool plainValue(std::string_view text, double& out) {
+  PlainDigits d;
+  if (!plainDigits(text, d)) return false;
+  if (!d.digits) {
     out = 0.0;
     return true;
   }
   // A whole number needs no division (the slowest step of a reading).
-  const double whole = static_cast<double>(mantissa);
-  const double v = decimals == 0 ? whole : whole / kPow10[decimals];
-  out = negative ? -v : v;
+  const double whole = static_cast<double>(d.mantissa);
+  const double v = d.decimals == 0 ? whole : whole / kPow10[d.decimals];
+  out = d.negative ? -v : v;
   return true;
 }
 }  // namespace text_detail
@@ -90,14 +110,64 @@ std::string plainNumber(double v);
 // negative: 45 -> " 45", 0.5 -> " .5", -0.75 -> "-.75".
 std::string str(double v);
 
+namespace text_detail {
+// Nearest whole number, halves to the even neighbour.
+[[gnu::always_inline]] inline double roundHalfEven(double v) {
+  // Most values are whole already (bag numbers, axes, counts).
+  if (std::fabs(v) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
+  const double f = std::floor(v);
+  const double diff = v - f;
+  if (diff < 0.5) return f;
+  if (diff > 0.5) return f + 1.0;
+  return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+// Inline: every whole number read from a file passes through it, and an
+// optional returned from a call is built and read back through memory in
+// pieces, which stalls the reader.
+template <typename T>
+[[gnu::always_inline]] inline std::optional<T> convertWhole(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = roundHalfEven(v);
+  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+      r > static_cast<double>(std::numeric_limits<T>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<T>(r);
+}
+}  // namespace text_detail
+
 // Whole-number conversions: nearest integer, halves to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty when the result does not fit or the
 // value is not a number.
-std::optional<int16_t> cint16(double v);
-std::optional<int32_t> clng(double v);
+inline std::optional<int16_t> cint16(double v) { return text_detail::convertWhole<int16_t>(v); }
+inline std::optional<int32_t> clng(double v) { return text_detail::convertWhole<int32_t>(v); }
 
-// The largest whole number not above v (-1.5 -> -2).
-double intFloor(double v);
+namespace text_detail {
+// The conversion of a text's leading number; the text of a whole number (no
+// digit after a point) is taken as it stands, without the round trip
+// through floating point: bag numbers, persons and axes are read for every
+// record of a file.
+template <typename T>
+[[gnu::always_inline]] inline std::optional<T> wholeOfText(std::string_view text) {
+  PlainDigits d;
+  if (plainDigits(text, d) && d.decimals == 0) {
+    const std::int64_t m = static_cast<std::int64_t>(d.mantissa);  // below 10^15
+    const std::int64_t v = d.negative ? -m : m;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+  }
+  return convertWhole<T>(val(text));
+}
+}  // namespace text_detail
+
+// cint16(val(text)) and clng(val(text)).
+inline std::optional<int16_t> cint16Text(std::string_view text) { return text_detail::wholeOfText<int16_t>(text); }
+inline std::optional<int32_t> clngText(std::string_view text) { return text_detail::wholeOfText<int32_t>(text); }
+
+// The largest whole number not above v (-1.5 -> -2). Inline: the search
+// takes it for every pair it finds.
+inline double intFloor(double v) { return std::floor(v); }
 
 // The number shown through a display pattern of "0", "#" and one optional
 // ".": "0" shows a digit or a zero, "#" a digit only where the number has

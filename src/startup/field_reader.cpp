@@ -1,6 +1,7 @@
 #include "startup/field_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -37,17 +38,19 @@ std::size_t findAny(std::string_view text, std::size_t pos, char a, char b, char
   return std::string_view::npos;
 }
 
-// The first comma, CR or LF at or after p, or end; begin is where the text
-// starts. Sixteen bytes are compared at a time where the processor can
-// (fields are found in every line of every file the station loads), the
-// last few of a text by looking again at its final sixteen.
-const char* findStop(const char* const begin, const char* p, const char* const end) {
+// The first of the characters a, b, c at or after p, or end; begin is where
+// the text starts. Sixteen bytes are compared at a time where the processor
+// can (fields and line ends are found in every line of every file the
+// station loads), the last few of a text by looking again at its final
+// sixteen.
+[[gnu::always_inline]] inline const char* findAny3(const char* const begin, const char* p, const char* const end,
+                                                   char a, char b, char c) {
 #if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
   const auto stops = [&](const char* at) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)), _mm_cmpeq_epi8(v, vc));
     return static_cast<unsigned>(_mm_movemask_epi8(hit));
   };
   for (; end - p >= 16; p += 16)
@@ -60,44 +63,61 @@ const char* findStop(const char* const begin, const char* p, const char* const e
 #else
   static_cast<void>(begin);
 #endif
-  while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+  while (p < end && *p != a && *p != b && *p != c) ++p;
   return p;
 }
 
+// The first comma, CR or LF at or after p, or end.
+const char* findStop(const char* const begin, const char* p, const char* const end) {
+  return findAny3(begin, p, end, ',', '\r', '\n');
+}
+
 #if defined(__SSE2__)
-// Bits for the bytes from at to at + 16 (fewer at the end of the text, the
-// rest zero): which are commas, which end a line, which are double quotes.
-// A text of sixteen bytes or more is never read outside itself.
-struct Stops {
-  unsigned commas = 0, lineEnds = 0, quotes = 0;
+// Bits for the sixteen bytes at `at` (fewer at the end of the text, the
+// rest zero): which are commas, and which are any of a line end or a double
+// quote, the two that are rare inside a line. A text of sixteen bytes or
+// more is never read outside itself.
+struct Chunk {
+  unsigned commas = 0, rare = 0;
+  const char* from = nullptr;  // where the bits were taken (at, or before it at the end)
+  int shift = 0;
 };
-Stops stopsAt(const char* const begin, const char* const at, const char* const end) {
-  Stops s;
-  if (end - begin < 16) {
-    for (int k = 0; at + k < end && k < 16; ++k) {
-      const unsigned bit = 1u << k;
-      if (at[k] == ',') s.commas |= bit;
-      if (at[k] == '\r' || at[k] == '\n') s.lineEnds |= bit;
-      if (at[k] == '"') s.quotes |= bit;
-    }
-    return s;
+[[gnu::always_inline]] inline Chunk chunkAt(const char* const begin, const char* const at, const char* const end) {
+  Chunk c;
+  if (end - at >= 16 || end - begin >= 16) {
+    c.from = end - at >= 16 ? at : end - 16;
+    c.shift = static_cast<int>(at - c.from);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.from));
+    const __m128i rare = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                   _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+    c.commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')))) >> c.shift;
+    c.rare = static_cast<unsigned>(_mm_movemask_epi8(rare)) >> c.shift;
+    return c;
   }
-  const char* const from = end - at >= 16 ? at : end - 16;
-  const int shift = static_cast<int>(at - from);
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  const auto bits = [&](char c) {
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)))) >> shift;
-  };
-  s.commas = bits(',');
-  s.lineEnds = bits('\r') | bits('\n');
-  s.quotes = bits('"');
-  return s;
+  c.from = at;
+  for (int k = 0; at + k < end && k < 16; ++k) {
+    if (at[k] == ',') c.commas |= 1u << k;
+    if (at[k] == '\r' || at[k] == '\n' || at[k] == '"') c.rare |= 1u << k;
+  }
+  return c;
+}
+
+// The number of bits set in a mask, without the processor's own count (not
+// every processor the station runs on has it).
+inline int bitCount64(std::uint64_t m) {
+  m = m - ((m >> 1) & 0x5555555555555555ull);
+  m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((m * 0x0101010101010101ull) >> 56);
 }
 
 // Splits a line that holds no double quote before its first line end, with
-// every comma found sixteen bytes at a time; false (fields untouched) for a
-// line with a quote, which the full rules read. Only the first `keep` fields
-// are cut out; total counts them all.
+// every comma found sixteen bytes at a time and the fields cut out sixty-four
+// bytes at a time (a loop over a few commas, ended anew for every sixteen
+// bytes, costs more than finding them); false (fields untouched) for a line
+// with a quote, which the full rules read. Only the first `keep` fields are
+// cut out; total counts them all.
 bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields, std::size_t keep,
                    std::size_t& total) {
   const char* const begin = line.data();
@@ -116,21 +136,36 @@ bool splitUnquoted(std::string_view line, std::vector<std::string_view>& fields,
     }
     start = stop + 1;
   };
-  for (const char* at = begin; at < end; at += 16) {
-    Stops s = stopsAt(begin, at, end);
-    if (s.lineEnds) {  // what follows the line end is no part of the line
-      const unsigned below = (s.lineEnds & (0u - s.lineEnds)) - 1;
-      s.commas &= below;
-      s.quotes &= below;
+  for (const char* at = begin; at < end; at += 64) {
+    std::uint64_t commas = 0, rare = 0;
+    const char* const blockEnd = end - at > 64 ? at + 64 : end;
+    for (const char* q = at; q < blockEnd; q += 16) {
+      const Chunk c = chunkAt(begin, q, end);
+      const int k = static_cast<int>(q - at);
+      commas |= static_cast<std::uint64_t>(c.commas) << k;
+      rare |= static_cast<std::uint64_t>(c.rare) << k;
     }
-    if (s.quotes) {
-      fields.resize(before);
-      return false;
+    std::uint64_t lineEnds = 0;
+    if (rare) {  // a line end or a quote: told apart only here
+      std::uint64_t quotes = 0;
+      for (std::uint64_t m = rare; m; m &= m - 1) {
+        const int k = __builtin_ctzll(m);
+        (at[k] == '"' ? quotes : lineEnds) |= 1ull << k;
+      }
+      if (lineEnds) {  // what follows the line end is no part of the line
+        const std::uint64_t below = (lineEnds & (0ull - lineEnds)) - 1;
+        commas &= below;
+        quotes &= below;
+      }
+      if (quotes) {
+        fields.resize(before);
+        return false;
+      }
     }
-    for (; s.commas && count < keep; s.commas &= s.commas - 1) add(at + __builtin_ctz(s.commas));
-    for (; s.commas; s.commas &= s.commas - 1) ++count;  // the fields not kept are only counted
-    if (s.lineEnds) {
-      add(at + __builtin_ctz(s.lineEnds));
+    for (; commas && count < keep; commas &= commas - 1) add(at + __builtin_ctzll(commas));
+    count += static_cast<std::size_t>(bitCount64(commas));  // the fields not kept are only counted
+    if (lineEnds) {
+      add(at + __builtin_ctzll(lineEnds));
       total = count;
       return true;
     }
@@ -167,7 +202,8 @@ std::string_view readField(std::string_view text, std::size_t& i, bool& comma) {
     }
     return field;
   }
-  const std::size_t end = std::min(findAny(text, i, ',', '\r', '\n'), text.size());
+  const std::size_t end = static_cast<std::size_t>(findStop(text.data(), text.data() + i, text.data() + text.size()) -
+                                                   text.data());
   std::size_t last = end;
   while (last > i && isBlank(text[last - 1])) --last;
   const std::string_view field = text.substr(i, last - i);
@@ -256,30 +292,24 @@ LineReader::LineReader(std::string_view text) : text_(text) {
     }
 }
 
-// The next position of c at or after pos, kept in cache from call to call:
-// each line end is looked for with one fast search, not byte by byte.
-std::size_t LineReader::nextOf(char c, std::size_t& cache) {
-  if (cache == std::string_view::npos) return cache;  // none left
-  if (cache == kNotLooked || cache < pos_) {
-    const void* hit = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
-    cache = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : std::string_view::npos;
-  }
-  return cache;
-}
-
 bool LineReader::next(TextLine& line) {
   if (pos_ >= text_.size()) return false;
-  const std::size_t end = std::min(nextOf('\r', nextCr_), nextOf('\n', nextLf_));
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  // CR and LF looked for together, sixteen bytes at a time: one short
+  // search per line, whichever of them ends it.
+  const char* const stop = findAny3(begin, begin + pos_, end, '\r', '\n', '\n');
   line.number = ++number_;
-  if (end == std::string_view::npos) {
+  if (stop == end) {
     line.text = text_.substr(pos_);
     line.ended = false;
     pos_ = text_.size();
     return true;
   }
-  line.text = text_.substr(pos_, end - pos_);
+  const std::size_t at = static_cast<std::size_t>(stop - begin);
+  line.text = text_.substr(pos_, at - pos_);
   line.ended = true;
-  pos_ = afterLineEnd(text_, end);
+  pos_ = afterLineEnd(text_, at);
   return true;
 }
 

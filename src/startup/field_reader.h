@@ -59,14 +59,9 @@ class LineReader {
   bool next(TextLine& line);
 
  private:
-  static constexpr std::size_t kNotLooked = std::string_view::npos - 1;
-  std::size_t nextOf(char c, std::size_t& cache);
-
   std::string_view text_;
   std::size_t pos_ = 0;
   int number_ = 0;
-  // Where the next CR and LF are (npos: none left).
-  std::size_t nextCr_ = kNotLooked, nextLf_ = kNotLooked;
 };
 
 // A line holding nothing but blanks and tabs (or nothing at all).

@@ -249,5 +249,50 @@ TEST_F(ControlsTest, ClickOnTheSelectedLineRunsClickAgain) {
   EXPECT_EQ(l.listIndex(), 2);
 }
 
+// A long list keeps every line in its place and with its data however it was
+// filled: at its end, in front, in the middle, across the store's blocks,
+// with lines taken out between, against a plain vector of the same lines.
+TEST(LineStoreTest, LongListsKeepTheirOrderAcrossBlocks) {
+  struct Case {
+    const char* name;
+    int lines;
+    // Where line k goes, given the lines so far; -1 for the end.
+    int (*where)(int k, int size);
+    int eraseEvery;  // 0: none taken out
+  };
+  const Case cases[] = {
+      {"appended", 5000, [](int, int) { return -1; }, 0},
+      {"in front", 3000, [](int, int) { return 0; }, 0},
+      {"in the middle", 4000, [](int, int size) { return size / 2; }, 0},
+      {"scattered", 4000, [](int k, int size) { return size == 0 ? 0 : (k * 7919) % (size + 1); }, 0},
+      {"appended, some taken out", 5000, [](int, int) { return -1; }, 3},
+      {"scattered, some taken out", 4000, [](int k, int size) { return size == 0 ? 0 : (k * 104729) % (size + 1); },
+       5},
+  };
+  for (const Case& c : cases) {
+    LineStore store;
+    std::vector<std::pair<std::string, int>> want;
+    for (int k = 0; k < c.lines; ++k) {
+      const int at = c.where(k, store.size());
+      const int i = at < 0 ? store.size() : at;
+      store.insert(i, LineStore::Line{"line " + std::to_string(k) + " of a long list", {}, k, false});
+      want.insert(want.begin() + i, {"line " + std::to_string(k) + " of a long list", k});
+      if (c.eraseEvery > 0 && k % c.eraseEvery == 0) {
+        const int gone = (k * 31) % store.size();
+        store.erase(gone);
+        want.erase(want.begin() + gone);
+      }
+    }
+    ASSERT_EQ(store.size(), static_cast<int>(want.size())) << c.name;
+    for (int i = 0; i < store.size(); ++i) {
+      ASSERT_EQ(store.at(i).text, want[static_cast<std::size_t>(i)].first) << c.name << " line " << i;
+      ASSERT_EQ(store.at(i).data, want[static_cast<std::size_t>(i)].second) << c.name << " line " << i;
+    }
+    // Read backwards too: the block found last is no help there.
+    for (int i = store.size() - 1; i >= 0; i -= 97)
+      ASSERT_EQ(store.at(i).data, want[static_cast<std::size_t>(i)].second) << c.name << " line " << i;
+  }
+}
+
 }  // namespace
 }  // namespace lv

@@ -304,6 +304,66 @@ TEST(TextVal, PlainNumbersReadBitForBitAsTheFullReading) {
   EXPECT_EQ(val("1234567890123456"), 1234567890123456.0);
 }
 
+// Where the short reading of a plain number hands over to the full one:
+// fifteen significant digits and sixteen, leading zeros and decimals that
+// make the digits many, and digit runs past what a 64-bit mantissa holds.
+TEST(TextVal, LongDigitRunsReadAsTheFullReading) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"999999999999999", 999999999999999.0},
+      {"1000000000000000", 1000000000000000.0},
+      {"0000999999999999999", 999999999999999.0},
+      {"00001000000000000000", 1000000000000000.0},
+      {"0.999999999999999", 0.999999999999999},
+      {"9.999999999999999", 9.999999999999999},
+      {"000000000000000000000", 0.0},
+      {"-0000000000000000000000", -0.0},
+      {"18446744073709551616", 18446744073709551616.0},
+      {"99999999999999999999", 99999999999999999999.0},
+      {"0.0000000000000000001", 1e-19},
+      {"0.00000000000000000001", 1e-20},
+      {"1.000000000000000000001", 1.0},
+      {"12.5.3", 12.5},
+      {"-.000000000000000000000000125", -1.25e-25},
+  };
+  for (const auto& c : cases) {
+    const double got = val(c.text), full = val(std::string(" ") + c.text);
+    EXPECT_EQ(got, c.expected) << c.text;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.text;
+    EXPECT_EQ(std::memcmp(&got, &full, sizeof got), 0) << '"' << c.text << "\" " << got << " vs " << full;
+  }
+}
+
+// A whole number read straight from its text is the whole-number conversion
+// of the text's leading number, at the edges of each range and for texts
+// that are no plain whole number.
+TEST(TextWholeNumbers, ReadFromTextAsFromTheLeadingNumber) {
+  std::vector<std::string> texts = {
+      "0",          "-0",          "+0",          "7",           "007",         "-7",         "12)",
+      "12.",        "12.5",        "13.5",        "-12.5",       "2.4999",      "32767",      "32768",
+      "-32768",     "-32769",      "32767.5",     "-32768.5",    "2147483647",  "2147483648", "-2147483648",
+      "-2147483649", "999999999999999", "1000000000000000", "00000000000000000000012", "", " ", "-",
+      ".",          "+",           "abc",         " 12",         "12 ",         "1 2",        "1e3",
+      "1E2",        "\t5",         "5\n",         "True",        "(-1.50)",     "99999",      "-99999",
+  };
+  std::mt19937 rng(23);
+  for (int i = 0; i < 5000; ++i) {
+    std::string t = (i % 4 == 0 ? "-" : "") + std::to_string(std::uniform_int_distribution<long>(0, 4000000000L)(rng));
+    if (i % 5 == 0) t += ".5";
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    EXPECT_EQ(cint16Text(t), cint16(val(t))) << '"' << t << '"';
+    EXPECT_EQ(clngText(t), clng(val(t))) << '"' << t << '"';
+  }
+  EXPECT_EQ(cint16Text("32767"), std::optional<std::int16_t>(32767));
+  EXPECT_EQ(cint16Text("32768"), std::nullopt);
+  EXPECT_EQ(clngText("-2147483648"), std::optional<std::int32_t>(-2147483647 - 1));
+  EXPECT_EQ(clngText("12.5"), std::optional<std::int32_t>(12));
+}
+
 // The patterns the lists use have a short way; "##0.00" and "#000" mean the
 // same as "0.00" and "000" and are always worked out the long way.
 TEST(TextFormatNumber, FixedPatternsAgreeWithTheirGeneralForm) {

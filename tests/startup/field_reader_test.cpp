@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,6 +247,65 @@ TEST(SplitFieldsTest, LeadingFieldsAndTheCountOfAll) {
       EXPECT_EQ(splitLeadingFieldViews(line, keep, leading), all.size()) << line << " keep " << keep;
       const std::vector<std::string_view> expected(all.begin(), all.begin() + std::min(keep, all.size()));
       EXPECT_EQ(leading, expected) << line << " keep " << keep;
+    }
+  }
+}
+
+// The fields as the rules say, the slow way: the line is the text up to its
+// first line end; blanks before a field are skipped; a quoted field runs to
+// the next quote, the rest up to the next comma skipped; any other field
+// runs to the next comma, blanks at its end removed.
+std::vector<std::string> fieldsByTheRules(std::string_view text) {
+  const std::string_view line = text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t comma;
+    if (i < line.size() && line[i] == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) {
+        out.emplace_back(line.substr(i + 1));
+        return out;
+      }
+      out.emplace_back(line.substr(i + 1, close - i - 1));
+      comma = line.find(',', close + 1);
+    } else {
+      comma = line.find(',', i);
+      std::string_view f = line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
+      while (!f.empty() && (f.back() == ' ' || f.back() == '\t')) f.remove_suffix(1);
+      out.emplace_back(f);
+    }
+    if (comma == std::string_view::npos) return out;
+    i = comma + 1;
+  }
+}
+
+// Long and short lines of commas, blanks, tabs, quotes and line ends, split
+// whole and by their leading fields, agree with the rules wherever a field,
+// a quote or a line end falls against the splitter's sixteen- and
+// sixty-four-byte steps.
+TEST(SplitFieldsTest, AnyLineSplitsByTheRules) {
+  std::mt19937 rng(41);
+  const std::string common = "a1b2 ,,,,-.";
+  const std::string rare = "\t\"\r\n";
+  std::vector<std::string_view> views, leading;
+  for (int n = 0; n < 30000; ++n) {
+    const int length = std::uniform_int_distribution<int>(0, n % 10 == 0 ? 300 : 140)(rng);
+    const int rareOdds = n % 3 == 0 ? 1000 : 40;  // one line in three nearly free of them
+    std::string text;
+    for (int k = 0; k < length; ++k) {
+      const bool isRare = std::uniform_int_distribution<int>(0, rareOdds - 1)(rng) == 0;
+      const std::string& from = isRare ? rare : common;
+      text += from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+    }
+    const std::vector<std::string> want = fieldsByTheRules(text);
+    splitFieldViews(text, views);
+    ASSERT_EQ(std::vector<std::string>(views.begin(), views.end()), want) << '"' << text << '"';
+    for (std::size_t keep : {1u, 3u, 19u}) {
+      ASSERT_EQ(splitLeadingFieldViews(text, keep, leading), want.size()) << '"' << text << "\" keep " << keep;
+      const std::vector<std::string> kept(want.begin(), want.begin() + std::min(keep, want.size()));
+      ASSERT_EQ(std::vector<std::string>(leading.begin(), leading.end()), kept) << '"' << text << "\" keep " << keep;
     }
   }
 }
