@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text.h"
+
 namespace lv {
 
 // The per-eye result of the eye tests, shown at the end of the eye's part of
@@ -167,8 +169,8 @@ class EyeJudge {
 
 // The match test: the dispensing rules, lens type and gender, then the
 // closeness rounded down to tenths; empty when the pair is rejected.
-std::optional<double> matchTest(const Patient& patient, const MatchSettings& settings, const PairView& pair,
-                                EyeMatch leftFlag, EyeMatch rightFlag);
+inline std::optional<double> matchTest(const Patient& patient, const MatchSettings& settings, const PairView& pair,
+                                       EyeMatch leftFlag, EyeMatch rightFlag);
 
 // One eye's closeness before the eyes are combined.
 double eyeCloseness(const PatientEye& patient, const LensEye& lens, EyeMatch flag, bool plusBifocals);
@@ -309,6 +311,90 @@ inline EyeScore scoreEye(const SearchPlan& plan, const MatchSettings& s, bool le
 inline bool eyesPass(const SearchPlan& plan, const MatchSettings& s, const Patient& patient, const LensEye& left,
                      const LensEye& right, EyeMatch& leftFlag, EyeMatch& rightFlag) {
   return EyeJudge(plan, s, patient).pass(left, right, leftFlag, rightFlag);
+}
+
+// The match test is defined here too: it runs for every pair that passes the
+// eye tests, inside the search's loop, where a call the compiler cannot see
+// into would make it read the inventory tables' places again for every pair.
+namespace match_detail {
+
+// Axis points from an axis difference: small cylinders barely care about the
+// axis, strong ones a lot. Halves go to the even neighbour.
+[[gnu::always_inline]] inline double axisPoints(double patientCylinder, std::int16_t difference) {
+  const double c = std::fabs(patientCylinder);
+  if (c <= 2) return std::nearbyint(difference * 0.05);
+  if (c <= 3) return std::nearbyint(difference * 0.5);
+  return difference;
+}
+
+// Inlined into the match test, which takes it for both eyes of every pair
+// that passes the eye tests.
+[[gnu::always_inline]] inline double closenessOfEye(const PatientEye& pt, const LensEye& lens, EyeMatch flag,
+                                                    bool plusBifocals) {
+  const double addPoints = plusBifocals ? std::fabs(pt.addBox - lens.add) / 0.25 : 0;
+  if (flag == EyeMatch::Equiv) return std::fabs(pt.sphereEqu - (lens.sphere + lens.cylinder / 2)) / 0.25 + addPoints;
+  const double spherePoints = std::fabs(pt.sphere - lens.sphere) / 0.25;
+  const double cylinderPoints = std::fabs(pt.cylinder - lens.cylinder) / 0.25;
+  const double axis = std::fabs(lens.cylinder) < 0.26 ? 0 : axisPoints(pt.cylinder, AxisDifference(pt.axis, lens.axis));
+  if (plusBifocals) return (spherePoints + cylinderPoints + axis + addPoints) / 4;
+  return (spherePoints + cylinderPoints + axis) / 3;
+}
+}  // namespace match_detail
+
+inline std::optional<double> matchTest(const Patient& patient, const MatchSettings& s, const PairView& pair,
+                                       EyeMatch leftFlag, EyeMatch rightFlag) {
+  const PatientEye& pl = patient.left;
+  const PatientEye& pr = patient.right;
+
+  // No over plus: a pair may not be more plus than a plus (or plano) sphere.
+  if (s.noOverplus) {
+    if (!s.blindLeft && pl.sphereBox >= 0 && pair.left.sphere > pl.sphereBox) return std::nullopt;
+    if (!s.blindRight && pr.sphereBox >= 0 && pair.right.sphere > pr.sphereBox) return std::nullopt;
+    if (s.plusBifocals) {
+      if (!s.blindLeft && pl.addBox > 0 && pair.left.add > pl.addBox) return std::nullopt;
+      if (!s.blindRight && pr.addBox >= 0 && pair.right.add > pr.addBox) return std::nullopt;
+    }
+  }
+
+  // No over cylinder, with a small allowance.
+  if (s.noOverCylinder) {
+    const double allowance = s.upTo50 ? 0.55 : 0.30;
+    if (!s.blindLeft && std::fabs(pair.left.cylinder) - allowance > std::fabs(pl.cylinderBox)) return std::nullopt;
+    if (!s.blindRight && std::fabs(pair.right.cylinder) - allowance > std::fabs(pr.cylinderBox)) return std::nullopt;
+  }
+
+  // No over minus; younger patients may take half a diopter more.
+  if (s.noOverMinus && patient.age > 0) {
+    const double margin = s.yearsOverMinus > patient.age ? 0.50 : 0;
+    if (!s.blindLeft && pl.sphereBox < 0 && pair.left.sphere < pl.sphereBox - margin) return std::nullopt;
+    if (!s.blindRight && pr.sphereBox < 0 && pair.right.sphere < pr.sphereBox - margin) return std::nullopt;
+  }
+
+  // Lens type.
+  if (!(s.lensDoNotCare || (s.lensProgressive && pair.progressive) || (s.lensBifocal && pair.bifocal) ||
+        (s.lensSingle && !pair.bifocal) || (s.lensReaders && pair.readers)))
+    return std::nullopt;
+
+  // Closeness.
+  double left = match_detail::closenessOfEye(pl, pair.left, leftFlag, s.plusBifocals);
+  double right = match_detail::closenessOfEye(pr, pair.right, rightFlag, s.plusBifocals);
+  if (s.rightOnly) left = right;
+  if (s.leftOnly) right = left;
+  const double closeness = intFloor((std::fabs(right) + std::fabs(left)) / 2 * 10) / 10;
+
+  // Gender.
+  if (!s.genderDoNotCare) {
+    const std::int16_t g = pair.gender;
+    const bool either = g != 1 && g != 2 && g != 3;
+    if (s.genderEither) {
+      if (g == 3) return std::nullopt;
+    } else {
+      const bool pass = (s.includeEither && (s.genderFemale || s.genderMale) && either) || (s.genderFemale && g == 1) ||
+                        (s.genderMale && g == 2) || (s.genderChild && g == 3);
+      if (!pass) return std::nullopt;
+    }
+  }
+  return closeness;
 }
 
 }  // namespace lv
