@@ -610,19 +610,4 @@ void Files::unlockFile(int lock) {
   fd = -1;
 }
 
-std::string Files::errorText(int number) {
-  switch (number) {
-    case 0: return "";
-    case 52: return "Bad file name or number";
-    case 53: return "File not found";
-    case 54: return "Bad file mode";
-    case 55: return "File already open";
-    case 61: return "Disk full";
-    case 70: return "Permission denied";
-    case 75: return "Path/File access error";
-    case 76: return "Path not found";
-    default: return "Error " + std::to_string(number);
-  }
-}
-
 }  // namespace lv

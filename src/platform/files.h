@@ -156,8 +156,6 @@ class Files {
   // The error number of the last failing call (0 after a successful open,
   // write or path operation).
   int lastError() const { return lastError_; }
-  // A short English text for an error number.
-  static std::string errorText(int number);
 
  protected:
   void setError(int number) const { lastError_ = number; }
