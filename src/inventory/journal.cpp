@@ -168,35 +168,19 @@ std::string hex(std::uint64_t v) {
   return text;
 }
 
-// The line that starts at pos, split as every reader of these files splits
-// them: CR LF, a lone LF or a lone CR ends a line (a power cut may keep a
-// record's CR and lose its LF). False when no line end follows: a line cut
-// short is not whole. `next` is just past the line end.
-bool lineAt(std::string_view bytes, std::size_t pos, std::string_view& line, std::size_t& next) {
-  const std::size_t end = bytes.find_first_of("\r\n", pos);
-  if (end == std::string_view::npos) return false;
-  line = bytes.substr(pos, end - pos);
-  next = end + 1;
-  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-  return true;
-}
-
 // True when `bytes` holds `line` as a whole line (ended) that starts at or
-// after `from`.
+// after `from`. Lines are split as every reader of these files splits them
+// (a power cut may keep a record's CR and lose its LF).
 bool holdsLineFrom(std::string_view bytes, std::int64_t from, std::string_view line) {
   if (from < 0 || static_cast<std::size_t>(from) > bytes.size()) return false;
-  std::size_t pos = static_cast<std::size_t>(from);
-  std::string_view text;
-  std::size_t next = 0;
-  if (pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r') {
-    // In the middle of a line: the next line is the first to look at.
-    if (!lineAt(bytes, pos, text, next)) return false;
-    pos = next;
-  }
-  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
-    if (text == line) return true;
-    pos = next;
-  }
+  const std::size_t pos = static_cast<std::size_t>(from);
+  // In the middle of a line, the next line is the first to look at.
+  const bool midLine = pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r';
+  LineReader lines(bytes.substr(pos));
+  TextLine text;
+  if (midLine && !lines.next(text)) return false;
+  while (lines.next(text))
+    if (text.ended && text.text == line) return true;
   return false;
 }
 
@@ -213,13 +197,12 @@ bool wholeRecordLine(std::string_view line);  // with the replay, below
 std::vector<OutboxEntry> outboxEntries(std::string_view bytes) {
   std::vector<OutboxEntry> entries;
   std::size_t pos = 0;
-  int number = 0;
-  std::string_view text;
-  std::size_t next = 0;
+  LineReader lines(bytes);
+  TextLine text;
   // A last line cut short is no record.
-  while (pos < bytes.size() && lineAt(bytes, pos, text, next)) {
-    ++number;
-    if (!isBlankLine(text)) entries.push_back({pos, next, text, number, wholeRecordLine(text)});
+  while (lines.next(text) && text.ended) {
+    const std::size_t next = lines.position();
+    if (!isBlankLine(text.text)) entries.push_back({pos, next, text.text, text.number, wholeRecordLine(text.text)});
     pos = next;
   }
   return entries;
@@ -375,11 +358,10 @@ bool recoverDone(Frm_Sightbin& sb, Outbox& box, const std::vector<OutboxEntry>& 
     for (; next < entries.size() && !entries[next].whole; ++next) done = static_cast<std::int64_t>(entries[next].end);
   };
   passDamaged();
-  const std::string_view bytes = *share;
-  std::string_view text;
-  for (std::size_t pos = 0, after = 0; pos < bytes.size() && next < entries.size() && lineAt(bytes, pos, text, after);
-       pos = after) {
-    if (text == entries[next].line) {
+  LineReader lines(*share);
+  TextLine text;
+  while (next < entries.size() && lines.next(text) && text.ended) {
+    if (text.text == entries[next].line) {
       done = static_cast<std::int64_t>(entries[next].end);
       ++next;
       passDamaged();
@@ -500,10 +482,11 @@ int networkOutboxSentLines(Frm_Sightbin& sb) {
   const Outbox box = openOutbox(sb);
   if (box.state.done <= 0) return 0;
   const auto sent = std::string_view(box.bytes).substr(0, static_cast<std::size_t>(box.state.done));
-  int lines = 0;
-  std::string_view text;
-  for (std::size_t pos = 0, next = 0; pos < sent.size() && lineAt(sent, pos, text, next); pos = next) ++lines;
-  return lines;
+  LineReader lines(sent);
+  TextLine text;
+  int count = 0;
+  while (lines.next(text) && text.ended) ++count;
+  return count;
 }
 
 bool flushNetworkOutbox(Frm_Sightbin& sb) {

@@ -57,6 +57,8 @@ class LineReader {
   explicit LineReader(std::string_view text);
   // The next line; false when the text is used up.
   bool next(TextLine& line);
+  // Where the next line starts: just past the line end of the last one.
+  std::size_t position() const { return pos_; }
 
  private:
   std::string_view text_;
