@@ -67,27 +67,6 @@ class SearchForm : public Form {
   }
 };
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
-
-// A person's click on a button, queued as the window system would deliver it.
-void queueClick(QWidget* w) {
-  const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(at);
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                 Qt::NoButton, Qt::NoModifier));
-}
-
 TEST(PacedYieldView, SlowSearchShowsItsCountAndTakesAClickWithinAFrame) {
   std::unique_ptr<QApplication> ownApp = ensureApplication();
   QtEventLoop loop;

@@ -66,25 +66,6 @@ class BusyForm : public Form {
   }
 };
 
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-};
-
-void queueClick(QWidget* w) {
-  const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(at);
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                 Qt::NoButton, Qt::NoModifier));
-}
-
 TEST(SlowPaintView, ThousandsOfYieldsPaintAFewTimesAndAClickStillGetsThrough) {
   std::unique_ptr<QApplication> ownApp = ensureApplication();
   QtEventLoop loop;
