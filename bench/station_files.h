@@ -3,6 +3,7 @@
 // and 100000 journal records in each of the local and the network journal,
 // written once per run into a temporary folder laid out as a station's.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -91,6 +92,36 @@ struct StationFiles {
 inline const StationFiles& stationFiles() {
   static const StationFiles f;
   return f;
+}
+
+// The demo station: the sample inventory and options in a fresh folder.
+struct DemoFiles {
+  std::string root;
+  DemoFiles() {
+    char pattern[] = "/tmp/lv_demo_bench_XXXXXX";
+    root = mkdtemp(pattern);
+    const std::string samples = LV_SOURCE_DIR "/samples";
+    std::filesystem::create_directories(root + "/docs/Eyevault");
+    std::filesystem::create_directories(root + "/all/Application Data/Specvault");
+    std::filesystem::copy_file(samples + "/Total_Inventory.txt", root + "/docs/Eyevault/Total_Inventory.txt");
+    std::filesystem::copy_file(samples + "/Eyestock-Options.txt",
+                               root + "/all/Application Data/Specvault/Eyestock-Options.txt");
+  }
+  ~DemoFiles() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  DemoFiles(const DemoFiles&) = delete;
+  DemoFiles& operator=(const DemoFiles&) = delete;
+  void useIn(lv::Folders& folders) const {
+    folders.setOverride("XDG_DOCUMENTS_DIR", root + "/docs");
+    folders.setOverride("ALLUSERSPROFILE", root + "/all");
+  }
+};
+
+inline const DemoFiles& demoFiles() {
+  static const DemoFiles d;
+  return d;
 }
 
 }  // namespace lv::bench

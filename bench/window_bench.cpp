@@ -64,28 +64,6 @@ void peakMemory(benchmark::State& state) {
 
 void useLargeStation(lv::Folders& folders) { lv::bench::stationFiles().useIn(folders); }
 
-// The demo station: the sample inventory and options in a fresh folder.
-struct DemoFiles {
-  std::string root;
-  DemoFiles() {
-    char pattern[] = "/tmp/lv_demo_bench_XXXXXX";
-    root = mkdtemp(pattern);
-    const std::string samples = LV_SOURCE_DIR "/samples";
-    fs::create_directories(root + "/docs/Eyevault");
-    fs::create_directories(root + "/all/Application Data/Specvault");
-    fs::copy_file(samples + "/Total_Inventory.txt", root + "/docs/Eyevault/Total_Inventory.txt");
-    fs::copy_file(samples + "/Eyestock-Options.txt", root + "/all/Application Data/Specvault/Eyestock-Options.txt");
-  }
-  ~DemoFiles() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void useIn(lv::Folders& folders) const {
-    folders.setOverride("XDG_DOCUMENTS_DIR", root + "/docs");
-    folders.setOverride("ALLUSERSPROFILE", root + "/all");
-  }
-};
-
 void BM_StartLargeStation(benchmark::State& state) {
   int listed = 0;
   for (auto _ : state) {
@@ -103,10 +81,9 @@ void BM_StartLargeStation(benchmark::State& state) {
 BENCHMARK(BM_StartLargeStation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartDemoStation(benchmark::State& state) {
-  static const DemoFiles demo;
   int listed = 0;
   for (auto _ : state) {
-    WindowStation ws([](lv::Folders& f) { demo.useIn(f); }, lockPath());
+    WindowStation ws([](lv::Folders& f) { lv::bench::demoFiles().useIn(f); }, lockPath());
     ws.start();
     listed = ws.sb().Lst_LeftInventory.listCount();
   }

@@ -52,29 +52,6 @@ namespace fs = std::filesystem;
 
 std::string selfPath;
 
-// The demo station: the sample inventory and options in a fresh folder.
-struct DemoFiles {
-  std::string root;
-  DemoFiles() {
-    char pattern[] = "/tmp/lv_demo_process_bench_XXXXXX";
-    root = mkdtemp(pattern);
-    const std::string samples = LV_SOURCE_DIR "/samples";
-    fs::create_directories(root + "/docs/Eyevault");
-    fs::create_directories(root + "/all/Application Data/Specvault");
-    fs::copy_file(samples + "/Total_Inventory.txt", root + "/docs/Eyevault/Total_Inventory.txt");
-    fs::copy_file(samples + "/Eyestock-Options.txt", root + "/all/Application Data/Specvault/Eyestock-Options.txt");
-  }
-  ~DemoFiles() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-};
-
-const DemoFiles& demoFiles() {
-  static const DemoFiles d;
-  return d;
-}
-
 struct Run {
   double wallMs = 0;      // from spawn to exit
   double reportedMs = -1;  // what the process printed as "... <ms> ms"
@@ -136,7 +113,7 @@ Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
 std::string lockFile() { return fs::temp_directory_path() / ("lv_process_bench_" + std::to_string(getpid()) + ".lock"); }
 
 std::vector<std::string> demoEnv() {
-  const std::string& root = demoFiles().root;
+  const std::string& root = lv::bench::demoFiles().root;
   return {"XDG_DOCUMENTS_DIR=" + root + "/docs", "ALLUSERSPROFILE=" + root + "/all", "LENSVAULT_LOCK_FILE=" + lockFile()};
 }
 std::vector<std::string> largeEnv() {
@@ -307,7 +284,7 @@ int main(int argc, char** argv) {
   }
   // The station files are written once, before any child runs.
   lv::bench::stationFiles();
-  demoFiles();
+  lv::bench::demoFiles();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
